@@ -1,4 +1,7 @@
-// ktw52-data pack: plain text source to scrambled line file.
+// ktw52-data pack: plain text source to scrambled line file. The source is
+// read, checked and encoded in large blocks, and the packed bytes go out as
+// they come, so memory stays the same whatever the size of the source.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,12 +9,11 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
+#include <ostream>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "Commands.h"
 #include "LineFileWriter.h"
@@ -19,26 +21,53 @@
 namespace ktw52data {
 namespace {
 
-struct TSourceProblem {
-  std::size_t line;
-  std::size_t column;
-  std::string what;
+// How much of the source is read at a time, and how many packed bytes are
+// gathered before they are written out.
+constexpr std::size_t kReadBlock = 256 * 1024;
+constexpr std::size_t kWriteBlock = 1024 * 1024;
+
+// Stops a pack: the source cannot be packed, or a file cannot be read or
+// written. The message is complete and said once, where the pack ends.
+class TPackError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
+TPackError IoError(const std::string& what, int error) {
+  return TPackError("ktw52-data: " + what + ": " + std::strerror(error));
 }
+
+// The source, from a file or standard input, read in large blocks.
+class TSource {
+ public:
+  explicit TSource(const std::string& name) : name_(name), buffer_(kReadBlock, '\0') {
+    fd_ = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      const int error = errno;
+      throw IoError("cannot read " + name_, error);
+    }
+  }
+  ~TSource() { close(fd_); }
+  TSource(const TSource&) = delete;
+  TSource& operator=(const TSource&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  // The next block of the source; empty at its end.
+  std::string_view Next() {
+    for (;;) {
+      const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
+      if (n >= 0) return {buffer_.data(), static_cast<std::size_t>(n)};
+      const int error = errno;
+      if (error != EINTR) throw IoError("cannot read " + name_, error);
+    }
+  }
+
+ private:
+  std::string name_;
+  std::string buffer_;
+  int fd_ = -1;
+};
 
 bool IsBodyChar(unsigned char c) { return c == '\t' || (c >= 32 && c <= 126); }
 
@@ -48,88 +77,183 @@ std::string Describe(unsigned char c) {
   return buffer;
 }
 
-// What the format cannot hold: the reader stores a header only from its
-// second character on as a full key selector, drops a CR in it, and turns a
-// body character outside TAB and 32..126 into an asterisk. The first decoding
-// step always runs, so a file needs at least one body line.
-std::optional<TSourceProblem> FindProblem(const std::vector<std::string>& lines) {
-  if (lines.empty() || lines[0].size() < 2) {
-    return TSourceProblem{1, 1, "the header line needs at least 2 characters (its last two select the key)"};
-  }
-  if (const auto cr = lines[0].find('\r'); cr != std::string::npos) {
-    return TSourceProblem{1, cr + 1, "a CR cannot stand in the header line"};
-  }
-  if (lines.size() < 2) return TSourceProblem{2, 1, "the file needs at least one body line"};
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    for (std::size_t j = 0; j < lines[i].size(); ++j) {
-      const auto c = static_cast<unsigned char>(lines[i][j]);
-      if (!IsBodyChar(c)) {
-        return TSourceProblem{i + 1, j + 1,
-                              "character " + Describe(c) + " cannot stand in a body line (TAB and 32 to 126 only)"};
+// Checks and encodes the source as its blocks come: its first line is the
+// header line, the rest are body lines; a last line without a line end gets
+// one. What the format cannot hold stops the pack at the line and column
+// where it stands: the reader stores a header only from its second character
+// on as a full key selector, drops a CR in it, and turns a body character
+// outside TAB and 32..126 into an asterisk. The first decoding step always
+// runs, so a file needs at least one body line.
+class TPackStream {
+ public:
+  TPackStream(std::string source_name, std::uint32_t seed)
+      : source_name_(std::move(source_name)), seed_(seed) {}
+
+  void Feed(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+      if (writer_) {
+        AddBodyChars(bytes.substr(0, end));
+      } else {
+        header_.append(bytes.substr(0, end));
       }
+      if (end == bytes.size()) return;
+      if (writer_) {
+        writer_->AddLineEnd();
+        ++line_;
+        column_ = 0;
+      } else {
+        StartBody();
+      }
+      bytes.remove_prefix(end + 1);
     }
   }
-  return std::nullopt;
-}
 
-std::string Encode(const std::vector<std::string>& lines, std::uint32_t seed) {
-  TLineFileWriter writer(lines[0], {.seed = seed, .length_byte = {}, .raw_header = {}});
-  for (std::size_t i = 1; i < lines.size(); ++i) writer.AddLine(lines[i]);
-  return writer.Bytes();
-}
+  // The end of the source.
+  void Finish() {
+    if (!writer_) {
+      CheckHeader();
+      throw Problem(2, 1, "the file needs at least one body line");
+    }
+    if (line_ == 2 && column_ == 0) throw Problem(2, 1, "the file needs at least one body line");
+    if (column_ > 0) writer_->AddLineEnd();
+  }
 
-std::optional<std::string> ReadWholeFile(const std::string& name) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(name, ignored)) {
-    errno = EISDIR;
-    return std::nullopt;
+  // The packed bytes not yet taken.
+  std::size_t Pending() const { return writer_ ? writer_->Bytes().size() : 0; }
+  template <typename TOutput>
+  void MoveTo(TOutput& output) {
+    if (!writer_) return;
+    output.Write(writer_->Bytes());
+    writer_->ClearBytes();
   }
-  errno = 0;
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
-}
 
-// Writes bytes beside out_name under a temporary name, then renames it over
-// out_name, so a failure at any point leaves an existing file untouched.
-bool WriteReplacing(const std::string& out_name, const std::string& bytes, std::ostream& err) {
-  std::string temp_name = out_name + ".XXXXXX";
-  const int fd = mkstemp(temp_name.data());
-  if (fd < 0) {
-    err << "ktw52-data: cannot write beside " << out_name << ": " << std::strerror(errno) << '\n';
-    return false;
+ private:
+  TPackError Problem(std::size_t line, std::size_t column, const std::string& what) const {
+    return TPackError(source_name_ + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                      ": " + what);
   }
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
+
+  void CheckHeader() const {
+    if (header_.size() < 2) {
+      throw Problem(1, 1,
+                    "the header line needs at least 2 characters (its last two select the key)");
+    }
+    if (const auto cr = header_.find('\r'); cr != std::string::npos) {
+      throw Problem(1, cr + 1, "a CR cannot stand in the header line");
+    }
   }
-  const int write_errno = errno;
-  const bool complete = written == bytes.size() && fsync(fd) == 0;
-  if (close(fd) != 0 || !complete) {
-    err << "ktw52-data: cannot write " << temp_name << ": " << std::strerror(write_errno) << '\n';
-    std::remove(temp_name.c_str());
-    return false;
+
+  void StartBody() {
+    CheckHeader();
+    writer_.emplace(header_,
+                    TLineFileWriter::Options{.seed = seed_, .length_byte = {}, .raw_header = {}});
   }
-  // mkstemp makes the file private; the data files are for every user.
-  chmod(temp_name.c_str(), 0644);
-  if (std::rename(temp_name.c_str(), out_name.c_str()) != 0) {
-    err << "ktw52-data: cannot replace " << out_name << ": " << std::strerror(errno) << '\n';
-    std::remove(temp_name.c_str());
-    return false;
+
+  void AddBodyChars(std::string_view chars) {
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      const auto c = static_cast<unsigned char>(chars[i]);
+      if (!IsBodyChar(c)) {
+        throw Problem(
+            line_, column_ + i + 1,
+            "character " + Describe(c) + " cannot stand in a body line (TAB and 32 to 126 only)");
+      }
+    }
+    chars_.assign(chars);
+    writer_->AddChars(chars_);
+    column_ += chars.size();
   }
-  return true;
-}
+
+  std::string source_name_;
+  std::uint32_t seed_;
+  std::string header_;
+  std::optional<TLineFileWriter> writer_;
+  // Where the next body character stands in the source, 1-based.
+  std::size_t line_ = 2;
+  std::size_t column_ = 0;
+  std::string chars_;
+};
+
+// A file that replaces out_name only once it is complete: the bytes go to a
+// temporary file beside it, made at the first write and renamed over
+// out_name at the end, so a failure at any point leaves an existing file
+// untouched and no temporary file behind.
+class TReplacingFile {
+ public:
+  explicit TReplacingFile(std::string out_name) : out_name_(std::move(out_name)) {}
+  ~TReplacingFile() {
+    if (fd_ >= 0) close(fd_);
+    if (!temp_name_.empty()) std::remove(temp_name_.c_str());
+  }
+  TReplacingFile(const TReplacingFile&) = delete;
+  TReplacingFile& operator=(const TReplacingFile&) = delete;
+
+  void Write(std::string_view bytes) {
+    if (fd_ < 0) Create();
+    while (!bytes.empty()) {
+      const ssize_t n = write(fd_, bytes.data(), bytes.size());
+      if (n < 0) {
+        const int error = errno;
+        if (error == EINTR) continue;
+        throw IoError("cannot write " + temp_name_, error);
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+
+  void Commit() {
+    if (fd_ < 0) Create();
+    if (fsync(fd_) != 0) {
+      const int error = errno;
+      throw IoError("cannot write " + temp_name_, error);
+    }
+    if (close(std::exchange(fd_, -1)) != 0) {
+      const int error = errno;
+      throw IoError("cannot write " + temp_name_, error);
+    }
+    // mkstemp makes the file private; the data files are for every user.
+    chmod(temp_name_.c_str(), 0644);
+    if (std::rename(temp_name_.c_str(), out_name_.c_str()) != 0) {
+      const int error = errno;
+      throw IoError("cannot replace " + out_name_, error);
+    }
+    temp_name_.clear();
+  }
+
+ private:
+  void Create() {
+    std::string name = out_name_ + ".XXXXXX";
+    fd_ = mkstemp(name.data());
+    if (fd_ < 0) {
+      const int error = errno;
+      throw IoError("cannot write beside " + out_name_, error);
+    }
+    temp_name_ = std::move(name);
+  }
+
+  std::string out_name_;
+  std::string temp_name_;
+  int fd_ = -1;
+};
 
 std::optional<std::uint32_t> ParseSeed(const std::string& text) {
   std::uint32_t seed = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return seed;
+}
+
+void PackFile(const std::string& source_name, const std::string& out_name, std::uint32_t seed) {
+  TSource source(source_name);
+  TPackStream stream(source.Name(), seed);
+  TReplacingFile output(out_name);
+  for (std::string_view block = source.Next(); !block.empty(); block = source.Next()) {
+    stream.Feed(block);
+    if (stream.Pending() >= kWriteBlock) stream.MoveTo(output);
+  }
+  stream.Finish();
+  stream.MoveTo(output);
+  output.Commit();
 }
 
 }  // namespace
@@ -155,19 +279,13 @@ int Pack(const std::vector<std::string>& args, std::ostream&, std::ostream& err)
     err << usage;
     return kExitError;
   }
-  const std::string& source = files[0];
-  const std::string& output = files[1];
-  const auto text = ReadWholeFile(source);
-  if (!text) {
-    err << "ktw52-data: cannot read " << source << ": " << std::strerror(errno) << '\n';
+  try {
+    PackFile(files[0], files[1], seed);
+  } catch (const TPackError& error) {
+    err << error.what() << '\n';
     return kExitError;
   }
-  const std::vector<std::string> lines = SplitLines(*text);
-  if (const auto problem = FindProblem(lines)) {
-    err << source << ":" << problem->line << ":" << problem->column << ": " << problem->what << '\n';
-    return kExitError;
-  }
-  return WriteReplacing(output, Encode(lines, seed), err) ? kExitOk : kExitError;
+  return kExitOk;
 }
 
 }  // namespace ktw52data
