@@ -13,10 +13,12 @@
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "Commands.h"
 #include "LineFileWriter.h"
+#include "ReplacingFile.h"
 
 namespace ktw52data {
 namespace {
@@ -26,26 +28,19 @@ namespace {
 constexpr std::size_t kReadBlock = 256 * 1024;
 constexpr std::size_t kWriteBlock = 1024 * 1024;
 
-// Stops a pack: the source cannot be packed, or a file cannot be read or
-// written. The message is complete and said once, where the pack ends.
+// Stops a pack where the source holds what the format cannot; the message
+// names the source, the line and the column.
 class TPackError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-TPackError IoError(const std::string& what, int error) {
-  return TPackError("ktw52-data: " + what + ": " + std::strerror(error));
-}
 
 // The source, from a file or standard input, read in large blocks.
 class TSource {
  public:
   explicit TSource(const std::string& name) : name_(name), buffer_(kReadBlock, '\0') {
     fd_ = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-      const int error = errno;
-      throw IoError("cannot read " + name_, error);
-    }
+    if (fd_ < 0) ThrowLastError("cannot read ", name_);
   }
   ~TSource() { close(fd_); }
   TSource(const TSource&) = delete;
@@ -58,8 +53,7 @@ class TSource {
     for (;;) {
       const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
       if (n >= 0) return {buffer_.data(), static_cast<std::size_t>(n)};
-      const int error = errno;
-      if (error != EINTR) throw IoError("cannot read " + name_, error);
+      if (errno != EINTR) ThrowLastError("cannot read ", name_);
     }
   }
 
@@ -174,68 +168,6 @@ class TPackStream {
   std::string chars_;
 };
 
-// A file that replaces out_name only once it is complete: the bytes go to a
-// temporary file beside it, made at the first write and renamed over
-// out_name at the end, so a failure at any point leaves an existing file
-// untouched and no temporary file behind.
-class TReplacingFile {
- public:
-  explicit TReplacingFile(std::string out_name) : out_name_(std::move(out_name)) {}
-  ~TReplacingFile() {
-    if (fd_ >= 0) close(fd_);
-    if (!temp_name_.empty()) std::remove(temp_name_.c_str());
-  }
-  TReplacingFile(const TReplacingFile&) = delete;
-  TReplacingFile& operator=(const TReplacingFile&) = delete;
-
-  void Write(std::string_view bytes) {
-    if (fd_ < 0) Create();
-    while (!bytes.empty()) {
-      const ssize_t n = write(fd_, bytes.data(), bytes.size());
-      if (n < 0) {
-        const int error = errno;
-        if (error == EINTR) continue;
-        throw IoError("cannot write " + temp_name_, error);
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-  }
-
-  void Commit() {
-    if (fd_ < 0) Create();
-    if (fsync(fd_) != 0) {
-      const int error = errno;
-      throw IoError("cannot write " + temp_name_, error);
-    }
-    if (close(std::exchange(fd_, -1)) != 0) {
-      const int error = errno;
-      throw IoError("cannot write " + temp_name_, error);
-    }
-    // mkstemp makes the file private; the data files are for every user.
-    chmod(temp_name_.c_str(), 0644);
-    if (std::rename(temp_name_.c_str(), out_name_.c_str()) != 0) {
-      const int error = errno;
-      throw IoError("cannot replace " + out_name_, error);
-    }
-    temp_name_.clear();
-  }
-
- private:
-  void Create() {
-    std::string name = out_name_ + ".XXXXXX";
-    fd_ = mkstemp(name.data());
-    if (fd_ < 0) {
-      const int error = errno;
-      throw IoError("cannot write beside " + out_name_, error);
-    }
-    temp_name_ = std::move(name);
-  }
-
-  std::string out_name_;
-  std::string temp_name_;
-  int fd_ = -1;
-};
-
 std::optional<std::uint32_t> ParseSeed(const std::string& text) {
   std::uint32_t seed = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
@@ -281,8 +213,11 @@ int Pack(const std::vector<std::string>& args, std::ostream&, std::ostream& err)
   }
   try {
     PackFile(files[0], files[1], seed);
-  } catch (const TPackError& error) {
-    err << error.what() << '\n';
+  } catch (const TPackError& problem) {
+    err << problem.what() << '\n';
+    return kExitError;
+  } catch (const std::system_error& failure) {
+    err << "ktw52-data: " << failure.what() << " (error " << failure.code().value() << ")\n";
     return kExitError;
   }
   return kExitOk;
