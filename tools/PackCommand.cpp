@@ -2,13 +2,11 @@
 // read, checked and encoded in large blocks, and the packed bytes go out as
 // they come, so memory stays the same whatever the size of the source.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -35,14 +33,22 @@ class TPackError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The name that stands for standard input or output in place of a file's.
+constexpr std::string_view kStandardStream = "-";
+
 // The source, from a file or standard input, read in large blocks.
 class TSource {
  public:
-  explicit TSource(const std::string& name) : name_(name), buffer_(kReadBlock, '\0') {
-    fd_ = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  explicit TSource(const std::string& name)
+      : name_(name == kStandardStream ? "standard input" : name),
+        owned_(name != kStandardStream),
+        buffer_(kReadBlock, '\0') {
+    fd_ = owned_ ? open(name.c_str(), O_RDONLY | O_CLOEXEC) : STDIN_FILENO;
     if (fd_ < 0) ThrowLastError("cannot read ", name_);
   }
-  ~TSource() { close(fd_); }
+  ~TSource() {
+    if (owned_) close(fd_);
+  }
   TSource(const TSource&) = delete;
   TSource& operator=(const TSource&) = delete;
 
@@ -59,8 +65,27 @@ class TSource {
 
  private:
   std::string name_;
+  bool owned_;
   std::string buffer_;
   int fd_ = -1;
+};
+
+// The packed file on standard output. Bytes written cannot be taken back,
+// so a source found faulty part way leaves what came before it there.
+class TStandardOutput {
+ public:
+  explicit TStandardOutput(std::ostream& out) : out_(out) {}
+  void Write(std::string_view bytes) {
+    if (!out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+      ThrowLastError("cannot write ", kName);
+  }
+  void Commit() {
+    if (!out_.flush()) ThrowLastError("cannot write ", kName);
+  }
+
+ private:
+  inline static const std::string kName = "standard output";
+  std::ostream& out_;
 };
 
 bool IsBodyChar(unsigned char c) { return c == '\t' || (c >= 32 && c <= 126); }
@@ -175,10 +200,8 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text) {
   return seed;
 }
 
-void PackFile(const std::string& source_name, const std::string& out_name, std::uint32_t seed) {
-  TSource source(source_name);
-  TPackStream stream(source.Name(), seed);
-  TReplacingFile output(out_name);
+template <typename TOutput>
+void PackInto(TSource& source, TPackStream& stream, TOutput& output) {
   for (std::string_view block = source.Next(); !block.empty(); block = source.Next()) {
     stream.Feed(block);
     if (stream.Pending() >= kWriteBlock) stream.MoveTo(output);
@@ -188,10 +211,23 @@ void PackFile(const std::string& source_name, const std::string& out_name, std::
   output.Commit();
 }
 
+void PackFile(const std::string& source_name, const std::string& out_name, std::uint32_t seed,
+              std::ostream& out) {
+  TSource source(source_name);
+  TPackStream stream(source.Name(), seed);
+  if (out_name == kStandardStream) {
+    TStandardOutput output(out);
+    PackInto(source, stream, output);
+  } else {
+    TReplacingFile output(out_name);
+    PackInto(source, stream, output);
+  }
+}
+
 }  // namespace
 
-int Pack(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-  const char* usage = "usage: ktw52-data pack SOURCE.txt OUT.bin [--seed N]\n";
+int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string usage = std::string("usage: ") + kPackSynopsis + "\n";
   std::vector<std::string> files;
   std::uint32_t seed = TLineFileWriter::kDefaultSeed;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -212,7 +248,7 @@ int Pack(const std::vector<std::string>& args, std::ostream&, std::ostream& err)
     return kExitError;
   }
   try {
-    PackFile(files[0], files[1], seed);
+    PackFile(files[0], files[1], seed, out);
   } catch (const TPackError& problem) {
     err << problem.what() << '\n';
     return kExitError;

@@ -24,7 +24,8 @@ struct TProcess {
 
 // One run of the tool. Its standard output and error go to files in memory,
 // read when it has ended; in_child runs in the new process just before the
-// tool starts, to give it an input or take something away from it.
+// tool starts, to give it an input or take something away from it (it may
+// replace the standard output too).
 class TToolProcess {
  public:
   explicit TToolProcess(const std::vector<std::string>& args,
@@ -32,9 +33,9 @@ class TToolProcess {
       : out_(memfd_create("tool-stdout", 0)), err_(memfd_create("tool-stderr", 0)) {
     child_ = fork();
     if (child_ == 0) {
-      if (in_child) in_child();
       dup2(out_, STDOUT_FILENO);
       dup2(err_, STDERR_FILENO);
+      if (in_child) in_child();
       std::vector<char*> argv{const_cast<char*>(KTW52_DATA_TOOL)};
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
