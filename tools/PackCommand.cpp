@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -28,7 +29,7 @@ constexpr std::size_t kWriteBlock = 1024 * 1024;
 
 // Stops a pack where the source holds what the format cannot; the message
 // names the source, the line and the column.
-class TPackError : public std::runtime_error {
+class TSourceProblem : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -130,11 +131,10 @@ class TPackStream {
 
   // The end of the source.
   void Finish() {
-    if (!writer_) {
-      CheckHeader();
+    if (!writer_) CheckHeader();
+    if (!writer_ || (line_ == 2 && column_ == 0)) {
       throw Problem(2, 1, "the file needs at least one body line");
     }
-    if (line_ == 2 && column_ == 0) throw Problem(2, 1, "the file needs at least one body line");
     if (column_ > 0) writer_->AddLineEnd();
   }
 
@@ -148,9 +148,9 @@ class TPackStream {
   }
 
  private:
-  TPackError Problem(std::size_t line, std::size_t column, const std::string& what) const {
-    return TPackError(source_name_ + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                      ": " + what);
+  TSourceProblem Problem(std::size_t line, std::size_t column, const std::string& what) const {
+    return TSourceProblem(source_name_ + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                          ": " + what);
   }
 
   void CheckHeader() const {
@@ -187,7 +187,8 @@ class TPackStream {
   std::uint32_t seed_;
   std::string header_;
   std::optional<TLineFileWriter> writer_;
-  // Where the next body character stands in the source, 1-based.
+  // The body line being read, by its number in the source, and how many of
+  // its characters have come so far.
   std::size_t line_ = 2;
   std::size_t column_ = 0;
   std::string chars_;
@@ -249,7 +250,7 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   }
   try {
     PackFile(files[0], files[1], seed, out);
-  } catch (const TPackError& problem) {
+  } catch (const TSourceProblem& problem) {
     err << problem.what() << '\n';
     return kExitError;
   } catch (const std::system_error& failure) {
