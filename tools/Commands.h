@@ -13,8 +13,15 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitLoadStatus = 1;
 inline constexpr int kExitError = 2;
 
+// What each command takes, for its usage message and the program's.
+inline constexpr char kPackSynopsis[] = "ktw52-data pack SOURCE.txt OUT.bin [--seed N]";
+inline constexpr char kUnpackSynopsis[] = "ktw52-data unpack [--json] FILE";
+inline constexpr char kCheckSynopsis[] = "ktw52-data check QUESTIONS.bin BUTTONS.bin";
+
 // pack SOURCE OUT [--seed N]: SOURCE's first line is the header line, the
-// rest are body lines. OUT is replaced only by a complete file.
+// rest are body lines; each is read, checked and written out as it comes.
+// OUT is replaced only by a complete file. A SOURCE of - is standard input;
+// an OUT of - is out, which gets the bytes packed before any fault found.
 int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // unpack [--json] FILE: the lines the reader gets from FILE, header first.

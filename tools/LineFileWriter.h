@@ -42,7 +42,12 @@ class TLineFileWriter {
   // clean line end needs.
   void AddLineEnd(std::uint8_t lf_char = '\n', std::optional<std::uint8_t> second_filler = {});
 
+  // The bytes written since the start or the last ClearBytes.
   const std::string& Bytes() const { return bytes_; }
+  // Drops the bytes written so far, once the caller has saved them, so a
+  // file of any size can be written out in pieces; the next add carries on
+  // where the last one stopped.
+  void ClearBytes() { bytes_.clear(); }
   // The status the key set-up left: 3 for a short file key, else 0.
   std::uint16_t SetUpStatus() const { return set_up_status_; }
 

@@ -1,44 +1,93 @@
-// ktw52-data pack: plain text source to scrambled line file.
-#include <sys/stat.h>
+// ktw52-data pack: plain text source to scrambled line file. The source is
+// read, checked and encoded in large blocks, and the packed bytes go out as
+// they come, so memory stays the same whatever the size of the source.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
+#include <ostream>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "Commands.h"
 #include "LineFileWriter.h"
+#include "ReplacingFile.h"
 
 namespace ktw52data {
 namespace {
 
-struct TSourceProblem {
-  std::size_t line;
-  std::size_t column;
-  std::string what;
+// How much of the source is read at a time, and how many packed bytes are
+// gathered before they are written out.
+constexpr std::size_t kReadBlock = 256 * 1024;
+constexpr std::size_t kWriteBlock = 1024 * 1024;
+
+// Stops a pack where the source holds what the format cannot; the message
+// names the source, the line and the column.
+class TSourceProblem : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
+// The name that stands for standard input or output in place of a file's.
+constexpr std::string_view kStandardStream = "-";
+
+// The source, from a file or standard input, read in large blocks.
+class TSource {
+ public:
+  explicit TSource(const std::string& name)
+      : name_(name == kStandardStream ? "standard input" : name),
+        owned_(name != kStandardStream),
+        buffer_(kReadBlock, '\0') {
+    fd_ = owned_ ? open(name.c_str(), O_RDONLY | O_CLOEXEC) : STDIN_FILENO;
+    if (fd_ < 0) ThrowLastError("cannot read ", name_);
   }
-  return lines;
-}
+  ~TSource() {
+    if (owned_) close(fd_);
+  }
+  TSource(const TSource&) = delete;
+  TSource& operator=(const TSource&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  // The next block of the source; empty at its end.
+  std::string_view Next() {
+    for (;;) {
+      const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
+      if (n >= 0) return {buffer_.data(), static_cast<std::size_t>(n)};
+      if (errno != EINTR) ThrowLastError("cannot read ", name_);
+    }
+  }
+
+ private:
+  std::string name_;
+  bool owned_;
+  std::string buffer_;
+  int fd_ = -1;
+};
+
+// The packed file on standard output. Bytes written cannot be taken back,
+// so a source found faulty part way leaves what came before it there.
+class TStandardOutput {
+ public:
+  explicit TStandardOutput(std::ostream& out) : out_(out) {}
+  void Write(std::string_view bytes) {
+    if (!out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+      ThrowLastError("cannot write ", kName);
+  }
+  void Commit() {
+    if (!out_.flush()) ThrowLastError("cannot write ", kName);
+  }
+
+ private:
+  inline static const std::string kName = "standard output";
+  std::ostream& out_;
+};
 
 bool IsBodyChar(unsigned char c) { return c == '\t' || (c >= 32 && c <= 126); }
 
@@ -48,82 +97,102 @@ std::string Describe(unsigned char c) {
   return buffer;
 }
 
-// What the format cannot hold: the reader stores a header only from its
-// second character on as a full key selector, drops a CR in it, and turns a
-// body character outside TAB and 32..126 into an asterisk. The first decoding
-// step always runs, so a file needs at least one body line.
-std::optional<TSourceProblem> FindProblem(const std::vector<std::string>& lines) {
-  if (lines.empty() || lines[0].size() < 2) {
-    return TSourceProblem{1, 1, "the header line needs at least 2 characters (its last two select the key)"};
-  }
-  if (const auto cr = lines[0].find('\r'); cr != std::string::npos) {
-    return TSourceProblem{1, cr + 1, "a CR cannot stand in the header line"};
-  }
-  if (lines.size() < 2) return TSourceProblem{2, 1, "the file needs at least one body line"};
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    for (std::size_t j = 0; j < lines[i].size(); ++j) {
-      const auto c = static_cast<unsigned char>(lines[i][j]);
-      if (!IsBodyChar(c)) {
-        return TSourceProblem{i + 1, j + 1,
-                              "character " + Describe(c) + " cannot stand in a body line (TAB and 32 to 126 only)"};
+// Checks and encodes the source as its blocks come: its first line is the
+// header line, the rest are body lines; a last line without a line end gets
+// one. What the format cannot hold stops the pack at the line and column
+// where it stands: the reader stores a header only from its second character
+// on as a full key selector, drops a CR in it, and turns a body character
+// outside TAB and 32..126 into an asterisk. The first decoding step always
+// runs, so a file needs at least one body line.
+class TPackStream {
+ public:
+  TPackStream(std::string source_name, std::uint32_t seed)
+      : source_name_(std::move(source_name)), seed_(seed) {}
+
+  void Feed(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+      if (writer_) {
+        AddBodyChars(bytes.substr(0, end));
+      } else {
+        header_.append(bytes.substr(0, end));
       }
+      if (end == bytes.size()) return;
+      if (writer_) {
+        writer_->AddLineEnd();
+        ++line_;
+        column_ = 0;
+      } else {
+        StartBody();
+      }
+      bytes.remove_prefix(end + 1);
     }
   }
-  return std::nullopt;
-}
 
-std::string Encode(const std::vector<std::string>& lines, std::uint32_t seed) {
-  TLineFileWriter writer(lines[0], {.seed = seed, .length_byte = {}, .raw_header = {}});
-  for (std::size_t i = 1; i < lines.size(); ++i) writer.AddLine(lines[i]);
-  return writer.Bytes();
-}
+  // The end of the source.
+  void Finish() {
+    if (!writer_) CheckHeader();
+    if (!writer_ || (line_ == 2 && column_ == 0)) {
+      throw Problem(2, 1, "the file needs at least one body line");
+    }
+    if (column_ > 0) writer_->AddLineEnd();
+  }
 
-std::optional<std::string> ReadWholeFile(const std::string& name) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(name, ignored)) {
-    errno = EISDIR;
-    return std::nullopt;
+  // The packed bytes not yet taken.
+  std::size_t Pending() const { return writer_ ? writer_->Bytes().size() : 0; }
+  template <typename TOutput>
+  void MoveTo(TOutput& output) {
+    if (!writer_) return;
+    output.Write(writer_->Bytes());
+    writer_->ClearBytes();
   }
-  errno = 0;
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
-}
 
-// Writes bytes beside out_name under a temporary name, then renames it over
-// out_name, so a failure at any point leaves an existing file untouched.
-bool WriteReplacing(const std::string& out_name, const std::string& bytes, std::ostream& err) {
-  std::string temp_name = out_name + ".XXXXXX";
-  const int fd = mkstemp(temp_name.data());
-  if (fd < 0) {
-    err << "ktw52-data: cannot write beside " << out_name << ": " << std::strerror(errno) << '\n';
-    return false;
+ private:
+  TSourceProblem Problem(std::size_t line, std::size_t column, const std::string& what) const {
+    return TSourceProblem(source_name_ + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                          ": " + what);
   }
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
+
+  void CheckHeader() const {
+    if (header_.size() < 2) {
+      throw Problem(1, 1,
+                    "the header line needs at least 2 characters (its last two select the key)");
+    }
+    if (const auto cr = header_.find('\r'); cr != std::string::npos) {
+      throw Problem(1, cr + 1, "a CR cannot stand in the header line");
+    }
   }
-  const int write_errno = errno;
-  const bool complete = written == bytes.size() && fsync(fd) == 0;
-  if (close(fd) != 0 || !complete) {
-    err << "ktw52-data: cannot write " << temp_name << ": " << std::strerror(write_errno) << '\n';
-    std::remove(temp_name.c_str());
-    return false;
+
+  void StartBody() {
+    CheckHeader();
+    writer_.emplace(header_,
+                    TLineFileWriter::Options{.seed = seed_, .length_byte = {}, .raw_header = {}});
   }
-  // mkstemp makes the file private; the data files are for every user.
-  chmod(temp_name.c_str(), 0644);
-  if (std::rename(temp_name.c_str(), out_name.c_str()) != 0) {
-    err << "ktw52-data: cannot replace " << out_name << ": " << std::strerror(errno) << '\n';
-    std::remove(temp_name.c_str());
-    return false;
+
+  void AddBodyChars(std::string_view chars) {
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      const auto c = static_cast<unsigned char>(chars[i]);
+      if (!IsBodyChar(c)) {
+        throw Problem(
+            line_, column_ + i + 1,
+            "character " + Describe(c) + " cannot stand in a body line (TAB and 32 to 126 only)");
+      }
+    }
+    chars_.assign(chars);
+    writer_->AddChars(chars_);
+    column_ += chars.size();
   }
-  return true;
-}
+
+  std::string source_name_;
+  std::uint32_t seed_;
+  std::string header_;
+  std::optional<TLineFileWriter> writer_;
+  // The body line being read, by its number in the source, and how many of
+  // its characters have come so far.
+  std::size_t line_ = 2;
+  std::size_t column_ = 0;
+  std::string chars_;
+};
 
 std::optional<std::uint32_t> ParseSeed(const std::string& text) {
   std::uint32_t seed = 0;
@@ -132,10 +201,34 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text) {
   return seed;
 }
 
+template <typename TOutput>
+void PackInto(TSource& source, TPackStream& stream, TOutput& output) {
+  for (std::string_view block = source.Next(); !block.empty(); block = source.Next()) {
+    stream.Feed(block);
+    if (stream.Pending() >= kWriteBlock) stream.MoveTo(output);
+  }
+  stream.Finish();
+  stream.MoveTo(output);
+  output.Commit();
+}
+
+void PackFile(const std::string& source_name, const std::string& out_name, std::uint32_t seed,
+              std::ostream& out) {
+  TSource source(source_name);
+  TPackStream stream(source.Name(), seed);
+  if (out_name == kStandardStream) {
+    TStandardOutput output(out);
+    PackInto(source, stream, output);
+  } else {
+    TReplacingFile output(out_name);
+    PackInto(source, stream, output);
+  }
+}
+
 }  // namespace
 
-int Pack(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-  const char* usage = "usage: ktw52-data pack SOURCE.txt OUT.bin [--seed N]\n";
+int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string usage = std::string("usage: ") + kPackSynopsis + "\n";
   std::vector<std::string> files;
   std::uint32_t seed = TLineFileWriter::kDefaultSeed;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -155,19 +248,16 @@ int Pack(const std::vector<std::string>& args, std::ostream&, std::ostream& err)
     err << usage;
     return kExitError;
   }
-  const std::string& source = files[0];
-  const std::string& output = files[1];
-  const auto text = ReadWholeFile(source);
-  if (!text) {
-    err << "ktw52-data: cannot read " << source << ": " << std::strerror(errno) << '\n';
+  try {
+    PackFile(files[0], files[1], seed, out);
+  } catch (const TSourceProblem& problem) {
+    err << problem.what() << '\n';
+    return kExitError;
+  } catch (const std::system_error& failure) {
+    err << "ktw52-data: " << failure.what() << " (error " << failure.code().value() << ")\n";
     return kExitError;
   }
-  const std::vector<std::string> lines = SplitLines(*text);
-  if (const auto problem = FindProblem(lines)) {
-    err << source << ":" << problem->line << ":" << problem->column << ": " << problem->what << '\n';
-    return kExitError;
-  }
-  return WriteReplacing(output, Encode(lines, seed), err) ? kExitOk : kExitError;
+  return kExitOk;
 }
 
 }  // namespace ktw52data

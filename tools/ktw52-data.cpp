@@ -17,16 +17,55 @@ const std::map<std::string, TCommand> kCommands = {
     {"check", ktw52data::Check},
 };
 
+void PrintUsage(std::ostream& out) {
+  out << "usage: " << ktw52data::kPackSynopsis << "\n"
+      << "       " << ktw52data::kUnpackSynopsis << "\n"
+      << "       " << ktw52data::kCheckSynopsis << "\n";
+}
+
+void PrintHelp(std::ostream& out) {
+  PrintUsage(out);
+  out << "Packs and reads the scrambled data files of the KTW52 quiz.\n"
+         "\n"
+         "  pack       pack a plain-text source, whose first line is the header line,\n"
+         "             into a data file; OUT is replaced only by a complete file\n"
+         "  unpack     print the lines the quiz reads from a data file, header first;\n"
+         "             --json prints them with the load status and error as JSON\n"
+         "  check      hold a question file and a caption file to the content rules\n"
+         "\n"
+         "  --seed N   the filler bytes' seed (the same seed gives the same bytes)\n"
+         "  --help     print this help and exit\n"
+         "  --version  print the version and exit\n"
+         "\n"
+         "A SOURCE or OUT of - is standard input or standard output.\n"
+         "Exit status: 0 done, 1 a load with a problem status or a broken content rule,\n"
+         "2 an I/O error, a source the format cannot hold, or bad usage.\n";
+}
+
+int Refuse(const std::string& complaint) {
+  std::cerr << "ktw52-data: " << complaint << "\n";
+  PrintUsage(std::cerr);
+  std::cerr << "Try 'ktw52-data --help' for more information.\n";
+  return ktw52data::kExitError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const auto command = args.empty() ? kCommands.end() : kCommands.find(args[0]);
+  if (args.empty()) return Refuse("no command given");
+  if (args[0] == "--help") {
+    PrintHelp(std::cout);
+    return ktw52data::kExitOk;
+  }
+  if (args[0] == "--version") {
+    std::cout << "ktw52-data (KTW52) " << KTW52_VERSION << "\n";
+    return ktw52data::kExitOk;
+  }
+  const auto command = kCommands.find(args[0]);
   if (command == kCommands.end()) {
-    std::cerr << "usage: ktw52-data pack SOURCE.txt OUT.bin [--seed N]\n"
-                 "       ktw52-data unpack [--json] FILE\n"
-                 "       ktw52-data check QUESTIONS.bin BUTTONS.bin\n";
-    return ktw52data::kExitError;
+    const bool option = args[0].size() > 1 && args[0][0] == '-';
+    return Refuse((option ? "unknown option '" : "unknown command '") + args[0] + "'");
   }
   return command->second({args.begin() + 1, args.end()}, std::cout, std::cerr);
 }

@@ -2,12 +2,9 @@
 // files, the fuzz seeds, files and places it cannot use. Whatever it is
 // handed, it reports what the reader found, with its exit status, and is
 // never ended by a signal.
-#include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -19,55 +16,15 @@
 
 #include "DamagedFiles.h"
 #include "ToolFixture.h"
+#include "ToolProcess.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// How a run of the tool ended, and what it printed.
-struct TProcess {
-  bool signaled;
-  int code;  // the exit status, or the signal's number
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  for (off_t offset = 0; (n = pread(fd, buffer, sizeof buffer, offset)) > 0; offset += n)
-    text.append(buffer, static_cast<std::size_t>(n));
-  close(fd);
-  return text;
-}
-
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the real ktw52-data; in_child runs in the new process just before
-// the tool starts, to take something away from it.
-TProcess RunTool(const Lines& args, const std::function<void()>& in_child = {}) {
-  const int out = memfd_create("tool-stdout", 0);
-  const int err = memfd_create("tool-stderr", 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    if (in_child) in_child();
-    dup2(out, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    std::vector<char*> argv{const_cast<char*>(KTW52_DATA_TOOL)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(KTW52_DATA_TOOL, argv.data());
-    _exit(127);
-  }
-  int wait_status = 0;
-  waitpid(child, &wait_status, 0);
-  const bool signaled = WIFSIGNALED(wait_status);
-  return {signaled, signaled ? WTERMSIG(wait_status) : WEXITSTATUS(wait_status), ReadAll(out),
-          ReadAll(err)};
 }
 
 // What unpack must print and return for a file, from the reader's own report.
@@ -208,7 +165,7 @@ TEST_F(HostileTest, PackRefusesAnUnreadableSource) {
   const TProcess run = RunTool({"pack", source, PathOf("out.bin")});
   EXPECT_FALSE(run.signaled);
   EXPECT_EQ(run.code, ktw52data::kExitError);
-  EXPECT_EQ(run.err, "ktw52-data: cannot read " + source + ": Permission denied\n");
+  EXPECT_EQ(run.err, "ktw52-data: cannot read " + source + ": Permission denied (error 13)\n");
   EXPECT_EQ(ReadFile("out.bin"), "existing");
 }
 

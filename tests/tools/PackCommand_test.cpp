@@ -1,11 +1,19 @@
 // Tests of ktw52-data pack: what it refuses, and that it never leaves a
 // partial file or damages an existing one.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
+#include <chrono>
+#include <csignal>
+#include <random>
 
+#include "LineFileWriter.h"
 #include "ToolFixture.h"
+#include "ToolProcess.h"
 
 namespace {
 
@@ -84,15 +92,259 @@ TEST_F(ToolTest, UnusableOutputsAreRefusedAndLeaveNothingBehind) {
   EXPECT_TRUE(std::filesystem::is_empty(PathOf("folder")));
 }
 
+// A source of several MiB: lines of 20 to 80 characters, and among them one
+// line longer than any block the source is read in.
+Lines LargeSource() {
+  Lines lines{"Large source 47"};
+  std::mt19937 random(11);
+  for (std::size_t size = 0; size < 3 * 1024 * 1024;) {
+    std::string line(20 + random() % 61, ' ');
+    for (char& c : line) c = static_cast<char>(32 + random() % 95);
+    size += line.size() + 1;
+    lines.push_back(std::move(line));
+    if (lines.size() == 20000) lines.push_back(std::string(400 * 1024, 'L'));
+  }
+  return lines;
+}
+
+std::string Joined(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST_F(ToolTest, LargeSourcePacksToTheBytesOfItsLinesPackedWhole) {
+  const Lines lines = LargeSource();
+  const auto packed = Pack({WriteFile("large.txt", Joined(lines)), PathOf("large.bin")});
+  ASSERT_EQ(packed.exit_status, 0) << packed.err;
+  ktw52data::TLineFileWriter whole(lines[0]);
+  for (std::size_t i = 1; i < lines.size(); ++i) whole.AddLine(lines[i]);
+  EXPECT_TRUE(ReadFile("large.bin") == whole.Bytes()) << "the packed bytes differ";
+  EXPECT_TRUE(Unpack({PathOf("large.bin")}).out == Joined(lines)) << "the lines differ";
+}
+
+// A fault far into the source is found after packed bytes have been written
+// out; it is reported all the same, and the output stays as it was.
+TEST_F(ToolTest, FaultDeepInALargeSourceIsReportedAndLeavesTheOutputAlone) {
+  const Lines lines = LargeSource();
+  struct Case {
+    const char* name;
+    std::size_t line;  // 0-based index into lines
+    std::size_t column;
+    char bad;
+  };
+  const Case kCases[] = {
+      {"a control character near the end", lines.size() - 3, 5, '\x01'},
+      {"a CR deep into the long line", 20000, 300 * 1024, '\r'},
+      {"a byte above 126 at the end of the source", lines.size() - 1, 1, '\xff'},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Lines faulty = lines;
+    faulty[c.line][c.column - 1] = c.bad;
+    const std::string source = WriteFile("faulty.txt", Joined(faulty));
+    WriteFile("out.bin", "existing");
+    const auto run = Pack({source, PathOf("out.bin")});
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.err.rfind(source + ":" + std::to_string(c.line + 1) + ":" +
+                                std::to_string(c.column) + ": character ",
+                            0),
+              0u)
+        << run.err;
+    EXPECT_EQ(ReadFile("out.bin"), "existing");
+    EXPECT_EQ(FilesInFolder(), (Lines{"faulty.txt", "out.bin"}));
+  }
+}
+
 TEST_F(ToolTest, BadUsageIsRefused) {
   const std::string source = WriteFile("s.txt", "Header\nbody\n");
-  for (const Lines& args : {Lines{}, Lines{source}, Lines{source, PathOf("o"), "--seed"},
-                            Lines{source, PathOf("o"), "--seed", "-1"},
-                            Lines{source, PathOf("o"), "--seed", "12x"}}) {
+  for (const Lines& args :
+       {Lines{}, Lines{source}, Lines{source, PathOf("o"), "--seed"},
+        Lines{source, PathOf("o"), "--seed", "-1"}, Lines{source, PathOf("o"), "--seed", "12x"}}) {
     EXPECT_EQ(Pack(args).exit_status, 2);
   }
   EXPECT_EQ(Pack({PathOf("missing.txt"), PathOf("o")}).exit_status, 2);
   EXPECT_EQ(Pack({PathOf("."), PathOf("o")}).exit_status, 2);
+}
+
+// ---- the real program, stopped or limited while it writes ------------------
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::seconds(30);
+
+// A pipe the test writes a source into, for the tool's standard input. The
+// test's end never blocks, so a tool that stops reading fails the test at
+// the deadline instead of hanging it.
+class TSourcePipe {
+ public:
+  TSourcePipe() {
+    EXPECT_EQ(pipe2(ends_, O_CLOEXEC), 0);
+    fcntl(ends_[1], F_SETFL, O_NONBLOCK);
+  }
+  ~TSourcePipe() {
+    close(ends_[0]);
+    Close();
+  }
+  std::function<void()> AsStandardInput() const {
+    return [read_end = ends_[0]] { dup2(read_end, STDIN_FILENO); };
+  }
+  bool Write(std::string_view bytes) {
+    const auto deadline = Clock::now() + kPatience;
+    while (!bytes.empty() && Clock::now() < deadline) {
+      const ssize_t n = write(ends_[1], bytes.data(), bytes.size());
+      if (n > 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+      } else if (errno == EAGAIN) {
+        pollfd writable{ends_[1], POLLOUT, 0};
+        poll(&writable, 1, 100);
+      } else {
+        return false;
+      }
+    }
+    return bytes.empty();
+  }
+  void Close() {
+    if (ends_[1] >= 0) close(std::exchange(ends_[1], -1));
+  }
+
+ private:
+  int ends_[2] = {-1, -1};
+};
+
+// The test itself must survive a tool that dies while the test feeds it.
+class PackProcessTest : public ToolTest {
+ protected:
+  void SetUp() override { saved_sigpipe_ = std::signal(SIGPIPE, SIG_IGN); }
+  void TearDown() override { std::signal(SIGPIPE, saved_sigpipe_); }
+
+  mode_t ModeOf(const std::string& name) const {
+    struct stat status {};
+    stat(PathOf(name).c_str(), &status);
+    return status.st_mode & 07777;
+  }
+
+  // Waits until a file whose name starts with prefix is in the folder.
+  bool AppearsInFolder(const std::string& prefix) const {
+    for (const auto deadline = Clock::now() + kPatience; Clock::now() < deadline;) {
+      for (const std::string& name : FilesInFolder())
+        if (name.rfind(prefix, 0) == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  // Starts pack on a source fed through a pipe and feeds it the first half
+  // of a large source: enough for packed bytes to have gone out to a
+  // temporary file, which the tool then holds open, waiting for the rest.
+  std::unique_ptr<TToolProcess> StartHalfway(TSourcePipe& pipe, const Lines& source,
+                                             const std::function<void()>& in_child = {}) {
+    auto tool = std::make_unique<TToolProcess>(Lines{"pack", "/dev/stdin", PathOf("out.bin")}, [&] {
+      if (in_child) in_child();
+      pipe.AsStandardInput()();
+    });
+    const std::string text = Joined(source);
+    EXPECT_TRUE(pipe.Write(std::string_view(text).substr(0, text.size() / 2)));
+    EXPECT_TRUE(AppearsInFolder("out.bin.")) << "no temporary file while the tool packs";
+    return tool;
+  }
+
+ private:
+  void (*saved_sigpipe_)(int) = SIG_DFL;
+};
+
+TEST_F(PackProcessTest, PackEndedBySignalHalfwayLeavesNoFileAndTheOutputAsItWas) {
+  const Lines source = LargeSource();
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal_number));
+    WriteFile("out.bin", "existing");
+    chmod(PathOf("out.bin").c_str(), 0640);
+    TSourcePipe pipe;
+    const auto tool = StartHalfway(pipe, source);
+    kill(tool->Pid(), signal_number);
+    const TProcess run = tool->Wait(kPatience);
+    EXPECT_TRUE(run.signaled);
+    EXPECT_EQ(run.code, signal_number);
+    EXPECT_EQ(FilesInFolder(), Lines{"out.bin"});
+    EXPECT_EQ(ReadFile("out.bin"), "existing");
+    EXPECT_EQ(ModeOf("out.bin"), 0640u);
+  }
+}
+
+// As under nohup: a signal ignored when the tool starts stays ignored.
+TEST_F(PackProcessTest, SignalIgnoredFromTheStartLeavesThePackToFinish) {
+  const Lines source = LargeSource();
+  TSourcePipe pipe;
+  const auto tool = StartHalfway(pipe, source, [] { std::signal(SIGHUP, SIG_IGN); });
+  kill(tool->Pid(), SIGHUP);
+  const std::string text = Joined(source);
+  EXPECT_TRUE(pipe.Write(std::string_view(text).substr(text.size() / 2)));
+  pipe.Close();
+  const TProcess run = tool->Wait(kPatience);
+  EXPECT_FALSE(run.signaled);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(FilesInFolder(), Lines{"out.bin"});
+  EXPECT_TRUE(Unpack({PathOf("out.bin")}).out == text) << "the lines differ";
+}
+
+// The tool is not told to ignore SIGXFSZ here: the limit must make the
+// write fail and be reported, not end the tool and leave its file behind.
+TEST_F(PackProcessTest, WriteStoppedByFileSizeLimitIsReportedAndLeavesNoFile) {
+  struct Case {
+    const char* name;
+    std::string source;
+    rlim_t limit;
+  };
+  const Case kCases[] = {
+      {"in a block written out while packing", Joined(LargeSource()), 512 * 1024},
+      {"in the last bytes", "Header47\n" + std::string(4000, 'b') + "\n", 1024},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string source = WriteFile("s.txt", c.source);
+    WriteFile("out.bin", "existing");
+    const TProcess run = TToolProcess({"pack", source, PathOf("out.bin")}, [&] {
+                           const rlimit limit{c.limit, c.limit};
+                           setrlimit(RLIMIT_FSIZE, &limit);
+                         }).Wait(kPatience);
+    EXPECT_FALSE(run.signaled) << strsignal(run.code);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "ktw52-data: cannot write " + PathOf("out.bin") +
+                           ": File too large (error " + std::to_string(EFBIG) + ")\n");
+    EXPECT_EQ(ReadFile("out.bin"), "existing");
+    EXPECT_EQ(FilesInFolder(), (Lines{"out.bin", "s.txt"}));
+  }
+}
+
+TEST_F(PackProcessTest, ReplacedOutputKeepsItsModeAndANewOneFollowsTheUmask) {
+  struct Case {
+    const char* name;
+    std::optional<mode_t> existing_mode;
+    mode_t umask_bits;
+    mode_t expected_mode;
+  };
+  const Case kCases[] = {
+      {"a private file", 0600, 022, 0600},
+      {"a file for the group", 0640, 022, 0640},
+      {"a file anyone may change", 0666, 077, 0666},
+      {"a new file under umask 022", std::nullopt, 022, 0644},
+      {"a new file under umask 027", std::nullopt, 027, 0640},
+  };
+  const std::string source = WriteFile("s.txt", "Header47\nbody\n");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(PathOf("out.bin"));
+    if (c.existing_mode) {
+      WriteFile("out.bin", "existing");
+      chmod(PathOf("out.bin").c_str(), *c.existing_mode);
+    }
+    const TProcess run = TToolProcess({"pack", source, PathOf("out.bin")}, [&] {
+                           umask(c.umask_bits);
+                         }).Wait(kPatience);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Unpack({PathOf("out.bin")}).out, "Header47\nbody\n");
+    EXPECT_EQ(ModeOf("out.bin"), c.expected_mode);
+    EXPECT_EQ(FilesInFolder(), (Lines{"out.bin", "s.txt"}));
+  }
 }
 
 }  // namespace
