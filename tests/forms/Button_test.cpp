@@ -82,12 +82,17 @@ TEST_F(ButtonTest, ALetterWithoutAltDoesNotClick) {
 }
 
 TEST_F(ButtonTest, ButtonIsReadOutByItsCaptionOrItsNameWhenTheCaptionIsEmpty) {
-  button_.SetCaption("&Quit");
-  EXPECT_EQ(AccessibleName(), "Quit");
-  button_.SetCaption("");
-  EXPECT_EQ(AccessibleName(), "button");
-  button_.SetCaption("wind");
-  EXPECT_EQ(AccessibleName(), "wind");
+  struct Case {
+    const char* caption;
+    const char* read_out;
+  };
+  // In this order, so that each caption replaces the one before.
+  constexpr Case kCases[] = {{"&Quit", "Quit"}, {"", "button"}, {"wind", "wind"}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.caption);
+    button_.SetCaption(c.caption);
+    EXPECT_EQ(AccessibleName(), c.read_out);
+  }
 }
 
 TEST_F(ButtonTest, AnAccessibleNameOnceSetOutlivesCaptionChanges) {

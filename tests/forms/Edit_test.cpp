@@ -16,12 +16,15 @@
 
 namespace {
 
-class EditTest : public testing::Test {
- protected:
-  EditTest() {
+// An edit box on a form of its own that records each run of OnChange: one
+// '>' for every run it is nested in, then the text the box held.
+struct TEditProbe {
+  TEditProbe() {
     edit_.OnChange = [this] {
-      seen_.push_back(edit_.Text());
+      seen_.push_back(std::string(depth_, '>') + edit_.Text());
+      ++depth_;
       if (on_change_) on_change_();
+      --depth_;
     };
   }
 
@@ -30,67 +33,74 @@ class EditTest : public testing::Test {
 
   TTestForm form_;
   forms::TEdit edit_{form_, "edit"};
-  // The text the box held at each run of OnChange.
   std::vector<std::string> seen_;
+  std::size_t depth_ = 0;
+  // Runs inside OnChange, after the run is recorded.
   std::function<void()> on_change_;
 };
 
-TEST_F(EditTest, SettingANewTextRunsOnChangeBeforeSetTextReturns) {
-  edit_.SetText("north");
-  EXPECT_EQ(seen_, std::vector<std::string>{"north"});
-}
+class EditTest : public testing::Test, protected TEditProbe {};
 
-TEST_F(EditTest, SettingTheTextItHoldsRunsNothing) {
-  edit_.SetText("north");
-  edit_.SetText("north");
-  edit_.SetText("north");
-  EXPECT_EQ(seen_.size(), 1u);
-  EXPECT_EQ(edit_.Text(), "north");
-}
-
-TEST_F(EditTest, EmptyingAnEmptyBoxRunsNothing) {
-  edit_.SetText("");
-  EXPECT_TRUE(seen_.empty());
-}
-
-TEST_F(EditTest, EachTypedCharacterRunsOnChangeOnce) {
-  Type("abc");
-  EXPECT_EQ(seen_, (std::vector<std::string>{"a", "ab", "abc"}));
-}
-
-TEST_F(EditTest, TypingASelectedCharacterOverItselfIsNoChange) {
-  edit_.SetText("a");
-  Box()->selectAll();
-  Type("a");
-  EXPECT_EQ(seen_, std::vector<std::string>{"a"});
-}
-
-TEST_F(EditTest, BackspaceIsAChange) {
-  Type("ab");
-  QTest::keyClick(edit_.Widget(), Qt::Key_Backspace);
-  EXPECT_EQ(seen_, (std::vector<std::string>{"a", "ab", "a"}));
-}
-
-TEST_F(EditTest, AHandlerThatEmptiesTheBoxRunsOnChangeNestedAndTypingGoesOn) {
-  on_change_ = [this] {
-    if (edit_.Text() == "ab") edit_.SetText("");
+// OnChange runs for real changes only, synchronously inside the call that
+// made the change, and nested when a handler changes the text again.
+TEST(EditChangeTest, OnChangeRunsOnceForEachRealChange) {
+  struct Case {
+    const char* name;
+    std::function<void(TEditProbe&)> act;
+    std::vector<std::string> seen;
+    std::string text;
   };
-  Type("abc");
-  EXPECT_EQ(seen_, (std::vector<std::string>{"a", "ab", "", "c"}));
-  EXPECT_EQ(edit_.Text(), "c");
-}
-
-TEST_F(EditTest, AHandlerThatEmptiesTheBoxFromSetTextRunsNested) {
-  int depth = 0;
-  std::vector<int> depths;
-  on_change_ = [&] {
-    depths.push_back(++depth);
-    if (edit_.Text() == "right") edit_.SetText("");
-    --depth;
+  const Case kCases[] = {
+      {"setting a new text", [](TEditProbe& p) { p.edit_.SetText("north"); }, {"north"}, "north"},
+      {"setting the text it holds runs nothing",
+       [](TEditProbe& p) {
+         for (int i = 0; i < 3; ++i) p.edit_.SetText("north");
+       },
+       {"north"},
+       "north"},
+      {"emptying an empty box runs nothing", [](TEditProbe& p) { p.edit_.SetText(""); }, {}, ""},
+      {"each typed character", [](TEditProbe& p) { p.Type("abc"); }, {"a", "ab", "abc"}, "abc"},
+      {"typing a selected character over itself is no change",
+       [](TEditProbe& p) {
+         p.edit_.SetText("a");
+         p.Box()->selectAll();
+         p.Type("a");
+       },
+       {"a"},
+       "a"},
+      {"backspace",
+       [](TEditProbe& p) {
+         p.Type("ab");
+         QTest::keyClick(p.edit_.Widget(), Qt::Key_Backspace);
+       },
+       {"a", "ab", "a"},
+       "a"},
+      {"a handler that empties the box while typing, and typing goes on",
+       [](TEditProbe& p) {
+         p.on_change_ = [&p] {
+           if (p.edit_.Text() == "ab") p.edit_.SetText("");
+         };
+         p.Type("abc");
+       },
+       {"a", "ab", ">", "c"},
+       "c"},
+      {"a handler that empties the box set by SetText",
+       [](TEditProbe& p) {
+         p.on_change_ = [&p] {
+           if (p.edit_.Text() == "right") p.edit_.SetText("");
+         };
+         p.edit_.SetText("right");
+       },
+       {"right", ">"},
+       ""},
   };
-  edit_.SetText("right");
-  EXPECT_EQ(depths, (std::vector<int>{1, 2}));
-  EXPECT_EQ(edit_.Text(), "");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TEditProbe probe;
+    c.act(probe);
+    EXPECT_EQ(probe.seen_, c.seen);
+    EXPECT_EQ(probe.edit_.Text(), c.text);
+  }
 }
 
 TEST_F(EditTest, PlaceCaretPutsABareCaretAfterTheLastCharacter) {

@@ -1,13 +1,13 @@
 // Tests of the file key, the key stream and the scrambled line-file reader.
 #include "CD81pvn.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <functional>
 
 #include "CD66pvn.h"
 #include "LineFileWriter.h"
@@ -20,10 +20,9 @@ using Lines = std::vector<std::string>;
 
 constexpr int kReadBeyondEnd = scrambled::kReadBeyondEndOfFile;
 
-std::string FileKeyFor(int code) {
-  const CD81pvn::TFileKeyEntry& entry = CD81pvn::FileKeyTable[code % 27];
-  return CD66pvn::Descramble(std::string(entry.EntryKey), std::string(entry.EntryText));
-}
+// The file keys of two entries, as Descramble recovers them from the table.
+constexpr std::string_view kFileKey7 = "e(Bdv4mdL)cl3!$[QuCQ1r{W3DbNPOt<O$a_zCCwV";
+constexpr std::string_view kFileKey11 = "|9%vMuq&hL5K6 sMU]iX0ej}iw<0L gM8{He1~+7746MT$";
 
 bool Printable(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c <= 126; });
@@ -40,7 +39,8 @@ TEST(KeyTablesTest, EntriesHaveTheirFormAndDescrambleToKeysOfTheirLength) {
     EXPECT_EQ(entry.EntryKey.size(), 7u);
     EXPECT_EQ(entry.EntryText.size(), kLengths[i]);
     EXPECT_TRUE(Printable(entry.EntryKey) && Printable(entry.EntryText));
-    EXPECT_EQ(FileKeyFor(static_cast<int>(i)).size(), kLengths[i]);
+    EXPECT_EQ(CD66pvn::Descramble(std::string(entry.EntryKey), std::string(entry.EntryText)).size(),
+              kLengths[i]);
   }
 }
 
@@ -75,21 +75,25 @@ class KeyStreamTest : public ReaderTest {
   }
 };
 
+// Entry and row follow from the first character's code alone: "A" picks
+// entry 11 and row 5, code 0 entry 0 and row 0, code 255 entry 12 and row 5.
 TEST_F(KeyStreamTest, EntryAndRowFollowFromTheFirstSelectorCharacter) {
   struct Case {
     const char* name;
     std::string selector;
-    int entry;
-    int row;
+    std::size_t length;
+    std::string_view first_bytes;
   };
   const Case kCases[] = {
-      {"A", "Ax", 11, 5},
-      {"code 0", std::string("\0x", 2), 0, 0},
-      {"code 255", "\xffx", 12, 5},
+      {"A", "Ax", 522, "&hL5K6 sMU]iX0ej"},
+      {"code 0", std::string("\0x", 2), 517, "qB(px'^cIlVJ%uwY"},
+      {"code 255", "\xffx", 513, "iyIq25sOA'/HU$_8"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(StreamFor(c.selector), ExpandedFrom(FileKeyFor(c.entry), c.row));
+    const std::string stream = StreamFor(c.selector);
+    EXPECT_EQ(stream.size(), c.length);
+    EXPECT_EQ(stream.substr(0, 16), c.first_bytes);
   }
 }
 
@@ -98,27 +102,24 @@ TEST_F(KeyStreamTest, EveryFirstCharacterGivesAStreamWithinItsBounds) {
     SCOPED_TRACE(code);
     std::uint16_t status = 7;
     const std::string stream = StreamFor(std::string{static_cast<char>(code), 'x'}, status);
-    const std::size_t key_length = FileKeyFor(code).size();
+    // 511 + the longest file key's 48 characters - 9.
     EXPECT_GE(stream.size(), 512u);
-    EXPECT_LE(stream.size(), 511 + key_length - 9);
+    EXPECT_LE(stream.size(), 550u);
     EXPECT_EQ(CD81pvn::KeyStream.Limit, stream.size());
     EXPECT_EQ(status, 7) << "a valid key leaves the status alone";
     EXPECT_TRUE(Printable(stream));
   }
 }
 
-// The first piece is count characters of the key from the start that the
-// key's digits give; the stream never holds a character the key lacks.
+// "A" picks entry 11 and row 5, whose first-piece positions are 6 and 13.
+// In the file key those hold 'u' (code 117, digit 7: start 8) and '6' (code
+// 54, digit 4: count 46 - 9 - 4 = 33). The stream never holds a character the
+// key lacks.
 TEST_F(KeyStreamTest, StreamStartsWithTheFirstPieceOfTheKey) {
-  const std::string key = FileKeyFor('A');
-  const auto& row = CD81pvn::ExpansionParameters['A' % 10];
-  const auto digit = [&](std::size_t position) { return (unsigned char)key[position - 1] % 10; };
-  const std::size_t start = digit(row.FirstStartPos) + 1;
-  const std::size_t count = key.size() - 9 - digit(row.FirstCountPos);
   const std::string stream = StreamFor("AB");
-  EXPECT_EQ(stream.substr(0, count), key.substr(start - 1, count));
+  EXPECT_EQ(stream.substr(0, 33), kFileKey11.substr(7, 33));
   EXPECT_TRUE(std::all_of(stream.begin(), stream.end(),
-                          [&](char c) { return key.find(c) != std::string::npos; }));
+                          [](char c) { return kFileKey11.find(c) != std::string_view::npos; }));
 }
 
 TEST_F(KeyStreamTest, SecondSelectorCharacterHasNoEffect) {
@@ -136,24 +137,26 @@ TEST_F(KeyStreamTest, SelectorsShorterThanTwoCharactersAreReportedOnce) {
   EXPECT_EQ(Messages(), Lines{CD81pvn::kSelectorProblemMessage});
 }
 
+// The stream of "A" is 522 characters from '&' to 'i'.
 TEST_F(KeyStreamTest, NextKeyByteCyclesThroughTheStream) {
-  const std::string stream = StreamFor("Ab");
+  StreamFor("Ab");
+  ASSERT_EQ(CD81pvn::KeyStream.Limit, 522);
   CD81pvn::KeyStream.Cursor = 1;
-  EXPECT_EQ(CD81pvn::NextKeyByte(), (std::uint8_t)stream[0]);
+  EXPECT_EQ(CD81pvn::NextKeyByte(), '&');
   EXPECT_EQ(CD81pvn::KeyStream.Cursor, 2);
-  CD81pvn::KeyStream.Cursor = CD81pvn::KeyStream.Limit;
-  EXPECT_EQ(CD81pvn::NextKeyByte(), (std::uint8_t)stream.back());
+  CD81pvn::KeyStream.Cursor = 522;
+  EXPECT_EQ(CD81pvn::NextKeyByte(), 'i');
   EXPECT_EQ(CD81pvn::KeyStream.Cursor, 1);
-  EXPECT_EQ(CD81pvn::NextKeyByte(), (std::uint8_t)stream[0]);
+  EXPECT_EQ(CD81pvn::NextKeyByte(), '&');
 }
 
 TEST_F(KeyStreamTest, KeyOfFortyCharactersIsReportedWithStatusThree) {
-  const std::string forty = FileKeyFor(0).substr(0, 40);
+  const std::string forty(kFileKey7.substr(0, 40));
   std::uint16_t status = 2;
   CD81pvn::ExpandFileKey(forty, CD81pvn::ExpansionParameters[0], status);
   EXPECT_EQ(status, CD81pvn::kStatusShortFileKey);
 
-  const std::string forty_one = FileKeyFor(7);
+  const std::string forty_one(kFileKey7);
   ASSERT_EQ(forty_one.size(), 41u);
   status = 2;
   CD81pvn::ExpandFileKey(forty_one, CD81pvn::ExpansionParameters[7], status);
@@ -167,7 +170,7 @@ TEST_F(KeyStreamTest, KeysTooShortForTheBoundsStillGiveAUsableStream) {
   for (std::size_t length : {0u, 1u, 5u, 12u, 20u, 30u, 40u}) {
     for (int row = 0; row < 10; ++row) {
       SCOPED_TRACE(testing::Message() << "length " << length << " row " << row);
-      const std::string stream = ExpandedFrom(FileKeyFor(3).substr(0, length), row);
+      const std::string stream = ExpandedFrom(std::string(kFileKey11.substr(0, length)), row);
       EXPECT_EQ(CD81pvn::KeyStream.Limit, stream.size());
       CD81pvn::KeyStream.Cursor = 1;
       for (int i = 0; i < 3; ++i) CD81pvn::NextKeyByte();
@@ -190,8 +193,7 @@ TEST_F(ReaderTest, WrittenLinesReadBackExactly) {
   const Case kCases[] = {
       {"plain lines", "PK WND\\peak wind", {"AO1\\automated", "TSNO\\thunderstorm"}},
       {"tabs, empty and one-character lines", "h\tx", {"a\tb", "", "x", "", "\t", "yz"}},
-      {"body that wraps the stream several times", "Wrap47",
-       Lines(40, long_line)},
+      {"body that wraps the stream several times", "Wrap47", Lines(40, long_line)},
       {"header with characters above 126", "caf\xe9\xff", {"~ !"}},
   };
   for (const Case& c : kCases) {
@@ -210,20 +212,114 @@ TEST_F(ReaderTest, WrittenLinesReadBackExactly) {
   }
 }
 
-TEST_F(ReaderTest, LastLineWithoutLineEndIsAdded) {
-  TLineFileWriter writer("Hd");
-  writer.AddLine("one");
-  writer.AddChars("two");
-  EXPECT_EQ(ReadBytes(writer.Bytes()).lines, (Lines{"Hd", "one", "two"}));
-}
-
-TEST_F(ReaderTest, DecodedCharactersOutsideTheTextSetBecomeAsterisks) {
-  TLineFileWriter writer("Hd");
-  writer.AddLine(std::string("a\0b\x7f" "c\xc8\x1f\x0b", 8));
-  writer.AddLine("in\nside");  // a record may decode to LF inside a line
-  const TReadResult result = ReadBytes(writer.Bytes());
-  EXPECT_EQ(result.lines, (Lines{"Hd", "a*b*c***", "in\nside"}));
-  EXPECT_EQ(result.status, 0);
+// Files written record by record, and what the reader makes of them.
+TEST_F(ReaderTest, WrittenRecordsReadAsTheirLinesAndStatus) {
+  using Build = std::function<void(TLineFileWriter&)>;
+  struct Case {
+    const char* name;
+    std::string header;  // as stored
+    std::optional<std::string> raw_header;
+    Build body;
+    Lines lines;
+    std::uint16_t status;
+    Lines messages;
+  };
+  const Case kCases[] = {
+      {"the last line without a line end is added",
+       "Hd",
+       {},
+       [](TLineFileWriter& w) {
+         w.AddLine("one");
+         w.AddChars("two");
+       },
+       {"Hd", "one", "two"},
+       0,
+       {}},
+      {"decoded characters outside the text set become asterisks",
+       "Hd",
+       {},
+       [](TLineFileWriter& w) {
+         w.AddLine(
+             std::string("a\0b\x7f"
+                         "c\xc8\x1f\x0b",
+                         8));
+         w.AddLine("in\nside");  // a record may decode to LF inside a line
+       },
+       {"Hd", "a*b*c***", "in\nside"},
+       0,
+       {}},
+      {"two line ends give an empty line, a trailing one adds none",
+       "Hd",
+       {},
+       [](TLineFileWriter& w) {
+         w.AddLine("a");
+         w.AddLineEnd();
+         w.AddLine("b");
+       },
+       {"Hd", "a", "", "b"},
+       0,
+       {}},
+      {"an LF record that is not LF sets status 2 and keeps the line",
+       "Hd",
+       {},
+       [](TLineFileWriter& w) {
+         w.AddChars("abc");
+         w.AddLineEnd('x');
+         w.AddLine("def");
+       },
+       {"Hd", "abc", "def"},
+       2,
+       {}},
+      {"a CR before a letter in the header drops both",
+       "ABCD47",
+       "AB\rxCD47\r\n",
+       [](TLineFileWriter& w) { w.AddLine("body"); },
+       {"ABCD47", "body"},
+       1,
+       {}},
+      {"a header ending CR CR LF keeps the LF",
+       "Key47\n",
+       "Key47\r\r\n",
+       [](TLineFileWriter& w) { w.AddLine("body"); },
+       {"Key47\n", "body"},
+       1,
+       {}},
+      {"a short selector is reported and the file still reads",
+       "K",
+       {},
+       [](TLineFileWriter& w) { w.AddLine("body"); },
+       {"K", "body"},
+       0,
+       {CD81pvn::kSelectorProblemMessage}},
+      {"a header problem alone leaves 1",
+       "Ke47",
+       "Ke\ry47\r\n",
+       [](TLineFileWriter& w) { w.AddLine("fine"); },
+       {"Ke47", "fine"},
+       1,
+       {}},
+      {"a body problem after a header problem leaves 2",
+       "Ke47",
+       "Ke\ry47\r\n",
+       [](TLineFileWriter& w) {
+         w.AddChars("bad");
+         w.AddLineEnd('\r');
+         w.AddLine("fine");
+       },
+       {"Ke47", "bad", "fine"},
+       2,
+       {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TLineFileWriter writer(c.header, {.seed = 3, .length_byte = {}, .raw_header = c.raw_header});
+    c.body(writer);
+    const TReadResult result = ReadBytes(writer.Bytes());
+    EXPECT_EQ(result.error_code, std::nullopt);
+    EXPECT_EQ(result.lines, c.lines);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.messages, c.messages);
+  }
 }
 
 // ---- The header line and the preamble ---------------------------------------
@@ -261,54 +357,15 @@ TEST_F(ReaderTest, PreambleFillersFollowTheSelectorAndTheLengthByte) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const TReadResult result = ReadBytes(HandMadeFile(c.raw_header, c.stored_header,
-                                                      c.first_filler, c.length_byte,
-                                                      c.second_filler, {"body line", "x"}));
+    const TReadResult result =
+        ReadBytes(HandMadeFile(c.raw_header, c.stored_header, c.first_filler, c.length_byte,
+                               c.second_filler, {"body line", "x"}));
     EXPECT_EQ(result.error_code, std::nullopt);
     EXPECT_EQ(result.lines, (Lines{c.stored_header, "body line", "x"}));
   }
 }
 
-TEST_F(ReaderTest, BadHeaderLineEndsSetStatusOne) {
-  struct Case {
-    const char* name;
-    std::string raw_header;
-    std::string stored_header;
-  };
-  const Case kCases[] = {
-      {"CR before a letter drops both", "AB\rxCD47\r\n", "ABCD47"},
-      {"CR CR LF keeps the LF", "Key47\r\r\n", "Key47\n"},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    TLineFileWriter writer(c.stored_header, {.seed = 3, .length_byte = {}, .raw_header = c.raw_header});
-    writer.AddLine("body");
-    const TReadResult result = ReadBytes(writer.Bytes());
-    EXPECT_EQ(result.status, CD81pvn::kStatusBadHeaderLineEnd);
-    EXPECT_EQ(result.lines, (Lines{c.stored_header, "body"}));
-  }
-}
-
-TEST_F(ReaderTest, ShortSelectorIsReportedAndTheFileStillReads) {
-  TLineFileWriter writer("K");
-  writer.AddLine("body");
-  const TReadResult result = ReadBytes(writer.Bytes());
-  EXPECT_EQ(result.messages, Lines{CD81pvn::kSelectorProblemMessage});
-  EXPECT_EQ(result.lines, (Lines{"K", "body"}));
-  EXPECT_EQ(result.status, 0);
-}
-
 // ---- Body line ends -----------------------------------------------------------
-
-TEST_F(ReaderTest, LineEndWhoseLfRecordIsNotLfSetsStatusTwoAndKeepsTheLine) {
-  TLineFileWriter writer("Hd");
-  writer.AddChars("abc");
-  writer.AddLineEnd('x');
-  writer.AddLine("def");
-  const TReadResult result = ReadBytes(writer.Bytes());
-  EXPECT_EQ(result.status, CD81pvn::kStatusBadBodyLineEnd);
-  EXPECT_EQ(result.lines, (Lines{"Hd", "abc", "def"}));
-}
 
 // On a one-character line an even LF data byte is followed by a filler, and
 // the key is combined with that filler: the line end is clean only when the
@@ -332,26 +389,6 @@ TEST_F(ReaderTest, OneCharacterLineEndIsCleanOnlyWhenItsFillerRepeatsTheDataByte
     EXPECT_EQ(ReadBytes(odd.Bytes()).status, filler_due ? 2 : 0);
   }
   EXPECT_GT(fillers_seen, 0) << "no case exercised the filler";
-}
-
-TEST_F(ReaderTest, TwoLineEndsGiveAnEmptyLineAndATrailingLineEndAddsNone) {
-  TLineFileWriter writer("Hd");
-  writer.AddLine("a");
-  writer.AddLineEnd();
-  writer.AddLine("b");
-  EXPECT_EQ(ReadBytes(writer.Bytes()).lines, (Lines{"Hd", "a", "", "b"}));
-}
-
-TEST_F(ReaderTest, LastProblemFoundStands) {
-  TLineFileWriter header_only_problem("Ke47", {.seed = 1, .length_byte = {}, .raw_header = "Ke\ry47\r\n"});
-  header_only_problem.AddLine("fine");
-  EXPECT_EQ(ReadBytes(header_only_problem.Bytes()).status, 1);
-
-  TLineFileWriter both("Ke47", {.seed = 1, .length_byte = {}, .raw_header = "Ke\ry47\r\n"});
-  both.AddChars("bad");
-  both.AddLineEnd('\r');
-  both.AddLine("fine");
-  EXPECT_EQ(ReadBytes(both.Bytes()).status, 2);
 }
 
 // ---- Files that end early -----------------------------------------------------

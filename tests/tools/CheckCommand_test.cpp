@@ -171,22 +171,28 @@ TEST_F(CheckTest, FilesThatDoNotLoadCleanlyAreRefusedWithStatusTwo) {
   faulty.AddLineEnd('y');
   const std::string captions = PackLines("ButtonText.bin", FiftySixCaptions());
 
-  const auto missing = Run(ktw52data::Check, {PathOf("missing.bin"), captions});
-  EXPECT_EQ(missing.exit_status, 2);
-  EXPECT_NE(missing.err.find("missing.bin: I/O error 2: File not found"), std::string::npos)
-      << missing.err;
-
-  const auto bad_status =
-      Run(ktw52data::Check, {WriteFile("faulty.bin", faulty.Bytes()), captions});
-  EXPECT_EQ(bad_status.exit_status, 2);
-  EXPECT_NE(bad_status.err.find("faulty.bin: load status 2"), std::string::npos) << bad_status.err;
-
-  const auto plain_text = Run(ktw52data::Check, {WriteFile("q.txt", "HD\\aa\n"), captions});
-  EXPECT_EQ(plain_text.exit_status, 2);
-  EXPECT_NE(plain_text.err.find("q.txt: I/O error"), std::string::npos) << plain_text.err;
-
-  EXPECT_EQ(Run(ktw52data::Check, {captions}).exit_status, 2);
-  EXPECT_EQ(Run(ktw52data::Check, {captions, captions, captions}).exit_status, 2);
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string expected;  // in the error output
+  };
+  const Case kCases[] = {
+      {"a missing file",
+       {PathOf("missing.bin"), captions},
+       "missing.bin: I/O error 2: File not found"},
+      {"a bad status",
+       {WriteFile("faulty.bin", faulty.Bytes()), captions},
+       "faulty.bin: load status 2"},
+      {"plain text", {WriteFile("q.txt", "HD\\aa\n"), captions}, "q.txt: I/O error"},
+      {"one file", {captions}, ""},
+      {"three files", {captions, captions, captions}, ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const auto run = Run(ktw52data::Check, c.args);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

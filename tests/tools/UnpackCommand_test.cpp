@@ -47,9 +47,12 @@ TEST_F(ToolTest, ExitStatusTellsCleanFaultyAndFailedLoads) {
   EXPECT_EQ(missing.exit_status, 2);
   EXPECT_NE(missing.err.find("I/O error 2: File not found"), std::string::npos);
 
-  EXPECT_EQ(Unpack({}).exit_status, 2);
-  EXPECT_EQ(Unpack({"--json"}).exit_status, 2);
-  EXPECT_EQ(Unpack({"a", "b"}).exit_status, 2);
+  // Wrong arguments: no file, an option without a file, two files.
+  const std::vector<std::string> kUsageErrors[] = {{}, {"--json"}, {"a", "b"}};
+  for (const auto& args : kUsageErrors) {
+    SCOPED_TRACE(args.size());
+    EXPECT_EQ(Unpack(args).exit_status, 2);
+  }
 }
 
 // The installed program, run as a process: the command table, usage, and
@@ -61,11 +64,21 @@ TEST_F(ToolTest, ProgramRunsItsCommandsAndRefusesOthers) {
     const int raw = std::system((command + " >/dev/null 2>&1").c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   };
-  EXPECT_EQ(exit_status(tool + " pack " + source + " " + PathOf("s.bin")), 0);
-  EXPECT_EQ(exit_status(tool + " unpack " + PathOf("s.bin")), 0);
-  EXPECT_EQ(exit_status(tool + " unpack " + source), 2);
-  EXPECT_EQ(exit_status(tool), 2);
-  EXPECT_EQ(exit_status(tool + " frobnicate"), 2);
+  struct Case {
+    std::string args;
+    int exit_status;
+  };
+  const Case kCases[] = {
+      {" pack " + source + " " + PathOf("s.bin"), 0},
+      {" unpack " + PathOf("s.bin"), 0},
+      {" unpack " + source, 2},
+      {"", 2},
+      {" frobnicate", 2},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(exit_status(tool + c.args), c.exit_status);
+  }
 }
 
 }  // namespace
