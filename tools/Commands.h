@@ -25,4 +25,9 @@ int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream
 // name, and gives 1; a file that does not load cleanly gives 2.
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// captions QUESTIONS.txt CAPTIONS.txt: for the plain-text sources, which core
+// remarks and questions the captions build, the words the rest need typed,
+// what each caption builds and the share of each group of questions.
+int Captions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 }  // namespace ktw52data

@@ -15,6 +15,7 @@ const std::map<std::string, TCommand> kCommands = {
     {"pack", ktw52data::Pack},
     {"unpack", ktw52data::Unpack},
     {"check", ktw52data::Check},
+    {"captions", ktw52data::Captions},
 };
 
 }  // namespace
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
   if (command == kCommands.end()) {
     std::cerr << "usage: ktw52-data pack SOURCE.txt OUT.bin [--seed N]\n"
                  "       ktw52-data unpack [--json] FILE\n"
-                 "       ktw52-data check QUESTIONS.bin BUTTONS.bin\n";
+                 "       ktw52-data check QUESTIONS.bin BUTTONS.bin\n"
+                 "       ktw52-data captions QUESTIONS.txt CAPTIONS.txt\n";
     return ktw52data::kExitError;
   }
   return command->second({args.begin() + 1, args.end()}, std::cout, std::cerr);
