@@ -8,6 +8,7 @@
 #include "CD81pvn.h"
 #include "Dialogs.h"
 #include "Graphics.h"
+#include "QuizRules.h"
 
 namespace KTW52u1 {
 
@@ -45,17 +46,6 @@ std::string HelpText() {
     text += kHelpLines[i];
   }
   return text;
-}
-
-// Trims every leading and trailing character of code 32 or less: the space
-// and the control characters. Codes 127 and above stay.
-std::string Trim(const std::string& text) {
-  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  std::size_t first = 0;
-  while (first < text.size() && blank(text[first])) ++first;
-  std::size_t last = text.size();
-  while (last > first && blank(text[last - 1])) --last;
-  return text.substr(first, last - first);
 }
 
 void ReportLoadStatus(std::uint16_t status) {
@@ -101,14 +91,14 @@ TKTW52f1::TKTW52f1()
       buAuto(*this, "buAuto"),
       buHelp(*this, "buHelp"),
       laQTxt(*this, "laQTxt"),
-      compass_keys_{{{&buD0, "north"},
-                     {&buD1, "northeast"},
-                     {&buD2, "east"},
-                     {&buD3, "southeast"},
-                     {&buD4, "south"},
-                     {&buD5, "southwest"},
-                     {&buD6, "west"},
-                     {&buD7, "northwest"}}},
+      compass_keys_{{{&buD0, QuizRules::kCompassWords[0]},
+                     {&buD1, QuizRules::kCompassWords[1]},
+                     {&buD2, QuizRules::kCompassWords[2]},
+                     {&buD3, QuizRules::kCompassWords[3]},
+                     {&buD4, QuizRules::kCompassWords[4]},
+                     {&buD5, QuizRules::kCompassWords[5]},
+                     {&buD6, QuizRules::kCompassWords[6]},
+                     {&buD7, QuizRules::kCompassWords[7]}}},
       single_char_keys_{{{&buDig0, '0'},
                          {&buDig1, '1'},
                          {&buDig2, '2'},
@@ -369,7 +359,7 @@ void TKTW52f1::eAnsChange(forms::TComponent& /*sender*/) {
   laConfirmRight.Hide();
   // Both sides trimmed alike, so that an answer with a blank at either end
   // can be matched too, and "Auto-answer" always moves on.
-  if (Trim(eAns.Text()) != Trim(Answer)) return;
+  if (!QuizRules::AnswerMatches(eAns.Text(), Answer)) return;
   // This change runs the check again, nested; it ends before PickQuestion.
   eAns.SetText("");
   PickQuestion();
@@ -430,14 +420,9 @@ void TKTW52f1::PickQuestion() {
   while (count > 1 && drawn == LastQuestion) drawn = draw(RandomGenerator);
   LastQuestion = drawn;
   WorkText = Memo1.Line(drawn);
-  const std::size_t separator = WorkText.find('\\');
-  if (separator == std::string::npos) {
-    laQuestion.SetCaption("");
-    Answer = WorkText;
-  } else {
-    laQuestion.SetCaption(WorkText.substr(0, separator));
-    Answer = WorkText.substr(separator + 1);
-  }
+  const QuizRules::TQuestionLine line = QuizRules::SplitQuestionLine(WorkText);
+  laQuestion.SetCaption(std::string(line.question));
+  Answer = line.answer;
   laAns.SetCaption(Answer);
   laWhich.SetCaption(std::to_string(drawn));
 }

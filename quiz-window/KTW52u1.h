@@ -37,10 +37,11 @@
 #include "Form.h"
 #include "Label.h"
 #include "Memo.h"
+#include "QuizRules.h"
 
 namespace KTW52u1 {
 
-inline constexpr std::size_t kWordButtonCount = 56;
+inline constexpr std::size_t kWordButtonCount = QuizRules::kWordButtonCount;
 
 // The quiz window. Constructing it creates the designed controls with their
 // settings, binds their events, places them, then runs FormCreate: the window

@@ -1,7 +1,6 @@
 // ktw52-data check: the content rules of the question set and the word-button
 // captions, applied to the packed files exactly as the quiz reads them.
 #include <algorithm>
-#include <array>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "CD81pvn.h"
 #include "Commands.h"
 #include "LoadedFile.h"
+#include "QuizRules.h"
 
 namespace ktw52data {
 namespace {
@@ -18,12 +18,10 @@ namespace {
 // Content that loads but breaks a rule; 2 stays for files that do not load.
 constexpr int kExitRuleBroken = 1;
 
-// The grid has this many word buttons; button j bears caption line j.
-constexpr std::size_t kCaptionCount = 56;
-
-// What the compass ring appends besides the word buttons.
-constexpr std::array<std::string_view, 8> kCompassWords = {
-    "north", "northeast", "east", "southeast", "south", "southwest", "west", "northwest"};
+// The buttons must build at least this share of the answers; the user types
+// the words of the rest, so a question can still be asked when its words
+// would cost buttons that serve many other answers.
+constexpr std::size_t kMinBuildablePercent = 90;
 
 // One file's lines, header first, or nothing when the load failed or left a
 // problem status: a file the quiz cannot read cleanly is not worth checking.
@@ -41,30 +39,9 @@ std::optional<std::vector<std::string>> Load(const std::string& file_name, std::
   return load.store.Lines();
 }
 
-// The blanks that the answer check trims away: code 32 and below.
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-// Digits and strokes are appended character by character, so any run of
-// them can be built; the answer check needs nothing more.
-bool IsNumberRun(std::string_view token) {
-  return std::all_of(token.begin(), token.end(),
-                     [](char c) { return c == '/' || (c >= '0' && c <= '9'); });
-}
-
 bool IsLowerCaseWord(std::string_view word) {
   return !word.empty() &&
          std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-std::vector<std::string> SplitAtSpaces(const std::string& text) {
-  std::vector<std::string> tokens;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    if (end > start) tokens.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return tokens;
 }
 
 class TChecker {
@@ -75,15 +52,16 @@ class TChecker {
         err_(err) {}
 
   void CheckCaptions(const std::vector<std::string>& captions) {
-    if (captions.size() != kCaptionCount) {
-      const std::size_t line = std::min(captions.size(), kCaptionCount);
+    if (captions.size() != QuizRules::kWordButtonCount) {
+      const std::size_t line = std::min(captions.size(), QuizRules::kWordButtonCount);
       Fail(captions_name_, line, line < captions.size() ? captions[line] : "", "caption-count",
            "the file has " + std::to_string(captions.size()) + " captions, the grid " +
-               std::to_string(kCaptionCount) + " buttons");
+               std::to_string(QuizRules::kWordButtonCount) + " buttons");
     }
     // Lines past the grid are loaded but shown nowhere, so they build nothing.
-    shown_captions_.assign(captions.begin(),
-                           captions.begin() + std::min(captions.size(), kCaptionCount));
+    shown_captions_.assign(
+        captions.begin(),
+        captions.begin() + std::min(captions.size(), QuizRules::kWordButtonCount));
     for (std::size_t line = 0; line < shown_captions_.size(); ++line) {
       const std::string& caption = shown_captions_[line];
       if (!IsLowerCaseWord(caption)) {
@@ -101,14 +79,14 @@ class TChecker {
     std::map<std::string, std::size_t> code_lines;
     for (std::size_t line = 0; line < questions.size(); ++line) {
       const std::string& text = questions[line];
-      const std::size_t separator = text.find('\\');
-      if (separator == std::string::npos) {
+      const QuizRules::TQuestionLine parts = QuizRules::SplitQuestionLine(text);
+      if (!parts.has_separator) {
         Fail(questions_name_, line, text, "separator",
              "a question line is the code, a backslash, then the answer");
         continue;
       }
-      const std::string code = text.substr(0, separator);
-      const std::string answer = text.substr(separator + 1);
+      const std::string code(parts.question);
+      const std::string answer(parts.answer);
       if (code.empty()) {
         Fail(questions_name_, line, text, "code", "the code before the backslash is empty");
       } else if (const auto [first, is_new] = code_lines.emplace(code, line); !is_new) {
@@ -120,6 +98,21 @@ class TChecker {
         continue;
       }
       CheckAnswer(line, answer);
+    }
+  }
+
+  // Lists the answers the buttons cannot build with the words to type, on
+  // out, and fails when they leave fewer than kMinBuildablePercent built.
+  void CheckBuildableShare(std::ostream& out) {
+    for (const TUnbuilt& unbuilt : unbuilt_) {
+      out << Where(questions_name_, unbuilt.line) << ": \"" << unbuilt.answer
+          << "\": typed: " << Joined(unbuilt.lacking) << '\n';
+    }
+    if (BuildableAnswers() * 100 < answers_ * kMinBuildablePercent) {
+      err_ << questions_name_ << ": buildable: " << BuildableAnswers() << " of " << answers_
+           << " answers build from the buttons, fewer than " << kMinBuildablePercent
+           << " %; the others are listed with the words they lack\n";
+      ++failures_;
     }
   }
 
@@ -135,40 +128,58 @@ class TChecker {
 
   std::size_t Failures() const { return failures_; }
   std::size_t UsedCaptions() const { return used_captions_.size(); }
+  std::size_t Answers() const { return answers_; }
+  std::size_t BuildableAnswers() const { return answers_ - unbuilt_.size(); }
 
  private:
+  // An answer that needs typing, and the words it needs.
+  struct TUnbuilt {
+    std::size_t line;
+    std::string answer;
+    std::vector<std::string> lacking;
+  };
+
   void CheckAnswer(std::size_t line, const std::string& answer) {
-    // The answer check trims the box, so an answer with a blank at either end
-    // can never match; a doubled space cannot match single-spaced buttons.
-    if (IsBlank(answer.front()) || IsBlank(answer.back())) {
+    // Answers are entered trimmed, so a blank at either end is a slip of the
+    // source; a doubled space cannot match single-spaced buttons.
+    if (QuizRules::IsBlank(answer.front()) || QuizRules::IsBlank(answer.back())) {
       Fail(questions_name_, line, answer, "blanks", "the answer begins or ends with a blank");
     }
     if (answer.find("  ") != std::string::npos) {
       Fail(questions_name_, line, answer, "blanks", "the answer holds a doubled space");
     }
-    const auto first = std::find_if_not(answer.begin(), answer.end(), IsBlank);
-    const auto last = std::find_if_not(answer.rbegin(), answer.rend(), IsBlank).base();
-    for (const std::string& token : SplitAtSpaces(first < last ? std::string(first, last) : "")) {
-      if (std::any_of(token.begin(), token.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
-        Fail(questions_name_, line, token, "lower-case",
+    std::vector<std::string> lacking;
+    for (const std::string& word : QuizRules::CaptionWordsOf(answer)) {
+      if (std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        Fail(questions_name_, line, word, "lower-case",
              "answers are lower case; the check compares case-exact");
-      } else if (caption_lines_.contains(token)) {
-        used_captions_.insert(token);
-      } else if (std::find(kCompassWords.begin(), kCompassWords.end(), token) ==
-                     kCompassWords.end() &&
-                 !IsNumberRun(token)) {
-        Fail(questions_name_, line, token, "buildable",
-             "neither a caption, a compass word, nor a run of digits and strokes");
+      }
+      if (caption_lines_.contains(word)) {
+        used_captions_.insert(word);
+      } else if (std::find(lacking.begin(), lacking.end(), word) == lacking.end()) {
+        lacking.push_back(word);
       }
     }
+    ++answers_;
+    if (!lacking.empty()) unbuilt_.push_back({line, answer, std::move(lacking)});
+  }
+
+  static std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
+    return text;
   }
 
   // Line numbers are the quiz's own (the header is line 0, as the question
   // index shows it); the source line in the text file is one more.
+  static std::string Where(const std::string& file_name, std::size_t line) {
+    return file_name + " line " + std::to_string(line) + " (source line " +
+           std::to_string(line + 1) + ")";
+  }
+
   void Fail(const std::string& file_name, std::size_t line, const std::string& token,
             std::string_view rule, const std::string& why) {
-    err_ << file_name << " line " << line << " (source line " << line + 1 << "): \"" << token
-         << "\": " << rule << ": " << why << '\n';
+    err_ << Where(file_name, line) << ": \"" << token << "\": " << rule << ": " << why << '\n';
     ++failures_;
   }
 
@@ -179,6 +190,8 @@ class TChecker {
   // Each caption and the first line that bears it.
   std::map<std::string, std::size_t> caption_lines_;
   std::set<std::string> used_captions_;
+  std::size_t answers_ = 0;
+  std::vector<TUnbuilt> unbuilt_;
   std::size_t failures_ = 0;
 };
 
@@ -197,14 +210,17 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   checker.CheckCaptions(*captions);
   checker.CheckQuestions(*questions);
   checker.CheckEveryCaptionUsed();
+  checker.CheckBuildableShare(out);
   if (checker.Failures() > 0) {
     err << "ktw52-data check: " << checker.Failures() << " problem"
         << (checker.Failures() == 1 ? "" : "s") << '\n';
     return kExitRuleBroken;
   }
+  // Clean content has at least one answer: the header line's.
   out << "ktw52-data check: clean: " << questions->size() << " questions, " << captions->size()
-      << " captions, every answer buildable, " << checker.UsedCaptions() << " of "
-      << captions->size() << " captions used\n";
+      << " captions, " << checker.BuildableAnswers() << " of " << checker.Answers()
+      << " answers buildable (" << checker.BuildableAnswers() * 100 / checker.Answers() << " %), "
+      << checker.UsedCaptions() << " of " << captions->size() << " captions used\n";
   return kExitOk;
 }
 

@@ -17,6 +17,7 @@ inline constexpr int kExitError = 2;
 inline constexpr char kPackSynopsis[] = "ktw52-data pack SOURCE.txt OUT.bin [--seed N]";
 inline constexpr char kUnpackSynopsis[] = "ktw52-data unpack [--json] FILE";
 inline constexpr char kCheckSynopsis[] = "ktw52-data check QUESTIONS.bin BUTTONS.bin";
+inline constexpr char kCaptionsSynopsis[] = "ktw52-data captions QUESTIONS.txt CAPTIONS.txt";
 
 // pack SOURCE OUT [--seed N]: SOURCE's first line is the header line, the
 // rest are body lines; each is read, checked and written out as it comes.
@@ -31,5 +32,10 @@ int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream
 // captions; each broken rule is reported on err by file, line, token and rule
 // name, and gives 1; a file that does not load cleanly gives 2.
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// captions QUESTIONS.txt CAPTIONS.txt: for the plain-text sources, which core
+// remarks and questions the captions build, the words the rest need typed,
+// what each caption builds and the share of each group of questions.
+int Captions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace ktw52data

@@ -15,12 +15,14 @@ const std::map<std::string, TCommand> kCommands = {
     {"pack", ktw52data::Pack},
     {"unpack", ktw52data::Unpack},
     {"check", ktw52data::Check},
+    {"captions", ktw52data::Captions},
 };
 
 void PrintUsage(std::ostream& out) {
   out << "usage: " << ktw52data::kPackSynopsis << "\n"
       << "       " << ktw52data::kUnpackSynopsis << "\n"
-      << "       " << ktw52data::kCheckSynopsis << "\n";
+      << "       " << ktw52data::kCheckSynopsis << "\n"
+      << "       " << ktw52data::kCaptionsSynopsis << "\n";
 }
 
 void PrintHelp(std::ostream& out) {
@@ -32,6 +34,8 @@ void PrintHelp(std::ostream& out) {
          "  unpack     print the lines the quiz reads from a data file, header first;\n"
          "             --json prints them with the load status and error as JSON\n"
          "  check      hold a question file and a caption file to the content rules\n"
+         "  captions   for the plain-text sources, what the captions build and which\n"
+         "             words the other answers need typed\n"
          "\n"
          "  --seed N   the filler bytes' seed (the same seed gives the same bytes)\n"
          "  --help     print this help and exit\n"

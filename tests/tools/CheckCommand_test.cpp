@@ -77,13 +77,6 @@ TEST_F(CheckTest, EachBrokenQuestionRuleNamesItsLineTokenAndRule) {
       {"a trailing tab", 2, "PK\\aa\t", "line 2 (source line 3): \"aa\t\": blanks:"},
       {"a doubled space", 2, "PK\\aa  ab", "line 2 (source line 3): \"aa  ab\": blanks:"},
       {"an upper-case word", 2, "PK\\aa Ab", "line 2 (source line 3): \"Ab\": lower-case:"},
-      {"a word that is no caption", 2, "PK\\aa zz", "line 2 (source line 3): \"zz\": buildable:"},
-      {"a compass word glued to a digit", 2, "PK\\north2",
-       "line 2 (source line 3): \"north2\": buildable:"},
-      {"a decimal point", 2, "PK\\aa 1.5", "line 2 (source line 3): \"1.5\": buildable:"},
-      {"a hyphenated word", 2, "PK\\aa-ab", "line 2 (source line 3): \"aa-ab\": buildable:"},
-      {"a second backslash in the answer", 2, "PK\\aa\\ab",
-       "line 2 (source line 3): \"aa\\ab\": buildable:"},
       {"the header's code again", 2, "HD\\ab",
        "line 2 (source line 3): \"HD\": code-unique: line 0 has the same code"},
   };
@@ -98,7 +91,7 @@ TEST_F(CheckTest, EachBrokenQuestionRuleNamesItsLineTokenAndRule) {
     const auto run = Check(questions, FiftySixCaptions());
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.out.find("clean"), std::string::npos) << run.out;
   }
 }
 
@@ -139,17 +132,75 @@ TEST_F(CheckTest, EachBrokenCaptionRuleNamesItsLineTokenAndRule) {
   }
 }
 
+// Clean content with this many more answers, each built from one caption.
+Lines WithBuiltAnswers(std::size_t count) {
+  Lines questions = CleanQuestions();
+  for (std::size_t i = 0; i < count; ++i) questions.push_back("B" + std::to_string(i) + "\\ab");
+  return questions;
+}
+
+// Eight built answers besides the two of the clean set: one answer that needs
+// typing leaves ten of eleven built, above the share the check asks for.
+TEST_F(CheckTest, AnswersTheButtonsCannotBuildAreListedWithTheWordsToType) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"a word that is no caption", "PK\\aa zz", "\"aa zz\": typed: zz\n"},
+      {"each missing word once, in order", "PK\\zy aa zx zy north",
+       "\"zy aa zx zy north\": typed: zy, zx\n"},
+      {"a compass word glued to a digit", "PK\\north2", "\"north2\": typed: north2\n"},
+      {"a decimal point", "PK\\aa 1.5", "\"aa 1.5\": typed: 1.5\n"},
+      {"a hyphenated word", "PK\\aa-ab", "\"aa-ab\": typed: aa-ab\n"},
+      {"a second backslash in the answer", "PK\\aa\\ab", "\"aa\\ab\": typed: aa\\ab\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Lines questions = WithBuiltAnswers(8);
+    questions.push_back(c.text);
+    const auto run = Check(questions, FiftySixCaptions());
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_NE(run.out.find("QSet.bin line 10 (source line 11): " + c.expected), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("10 of 11 answers buildable (90 %)"), std::string::npos) << run.out;
+  }
+}
+
+TEST_F(CheckTest, FewerThanNineTenthsBuildableFails) {
+  struct Case {
+    std::size_t built;  // answers built, the clean set's two included
+    std::size_t typed;  // answers that need a typed word
+    int exit_status;
+  };
+  constexpr Case kCases[] = {
+      {9, 1, 0}, {8, 1, 1}, {18, 2, 0}, {17, 2, 1}, {2, 0, 0}, {90, 10, 0}, {89, 10, 1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.built) + " built, " + std::to_string(c.typed) + " typed");
+    Lines questions = WithBuiltAnswers(c.built - 2);
+    for (std::size_t i = 0; i < c.typed; ++i) questions.push_back("T" + std::to_string(i) + "\\zz");
+    const auto run = Check(questions, FiftySixCaptions());
+    EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
+    const std::string share = "QSet.bin: buildable: " + std::to_string(c.built) + " of " +
+                              std::to_string(c.built + c.typed) +
+                              " answers build from the buttons, fewer than 90 %";
+    EXPECT_EQ(run.err.find(share) != std::string::npos, c.exit_status == 1) << run.err;
+  }
+}
+
 // Only the 56 buttons of the grid bear captions; a word on a later line
 // builds nothing.
 TEST_F(CheckTest, AWordPastTheGridDoesNotBuildAnswers) {
   Lines captions = FiftySixCaptions();
   captions.push_back("zz");
-  Lines questions = CleanQuestions();
+  Lines questions = WithBuiltAnswers(8);
   questions.push_back("PK\\zz");
   const auto run = Check(questions, captions);
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_NE(run.err.find("QSet.bin line 2 (source line 3): \"zz\": buildable:"), std::string::npos)
-      << run.err;
+  EXPECT_NE(run.out.find("QSet.bin line 10 (source line 11): \"zz\": typed: zz\n"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST_F(CheckTest, EveryProblemIsReportedAndCounted) {
@@ -160,8 +211,9 @@ TEST_F(CheckTest, EveryProblemIsReportedAndCounted) {
   const auto run = Check(questions, FiftySixCaptions());
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_NE(run.err.find("line 2 (source line 3): \"Aa\": lower-case:"), std::string::npos);
-  EXPECT_NE(run.err.find("line 3 (source line 4): \"zz\": buildable:"), std::string::npos);
+  EXPECT_NE(run.out.find("line 3 (source line 4): \"zz\": typed: zz\n"), std::string::npos);
   EXPECT_NE(run.err.find("line 4 (source line 5): \"C\": separator:"), std::string::npos);
+  EXPECT_NE(run.err.find("QSet.bin: buildable: 2 of 4 answers"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("ktw52-data check: 3 problems\n"), std::string::npos) << run.err;
 }
 

@@ -1,0 +1,48 @@
+// The quiz's rules: trimming, splitting a question line, the answer match and
+// which words of an answer only a word button enters.
+#include "QuizRules.h"
+
+#include <algorithm>
+
+namespace QuizRules {
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view Trim(std::string_view text) {
+  const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
+  const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank).base();
+  return first < last ? std::string_view(first, last) : std::string_view();
+}
+
+bool AnswerMatches(std::string_view box, std::string_view answer) {
+  return Trim(box) == Trim(answer);
+}
+
+TQuestionLine SplitQuestionLine(std::string_view line) {
+  const std::size_t separator = line.find('\\');
+  if (separator == std::string_view::npos) return {false, {}, line};
+  return {true, line.substr(0, separator), line.substr(separator + 1)};
+}
+
+bool IsCompassWord(std::string_view word) {
+  return std::find(kCompassWords.begin(), kCompassWords.end(), word) != kCompassWords.end();
+}
+
+bool IsNumberRun(std::string_view word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(),
+                                      [](char c) { return c == '/' || (c >= '0' && c <= '9'); });
+}
+
+std::vector<std::string> CaptionWordsOf(std::string_view answer) {
+  std::vector<std::string> words;
+  std::string_view rest = Trim(answer);
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    const std::string_view word = rest.substr(0, end);
+    if (!word.empty() && !IsCompassWord(word) && !IsNumberRun(word)) words.emplace_back(word);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return words;
+}
+
+}  // namespace QuizRules

@@ -1,0 +1,49 @@
+// The quiz's rules, one place for the window that applies them and for the
+// content check that holds the data files to them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace QuizRules {
+
+// The grid has this many word buttons; button j bears caption line j.
+inline constexpr std::size_t kWordButtonCount = 56;
+
+// What the compass keys append, clockwise from north: buD0 to buD7.
+inline constexpr std::array<std::string_view, 8> kCompassWords = {
+    "north", "northeast", "east", "southeast", "south", "southwest", "west", "northwest"};
+
+// The characters the answer check trims away: code 32 and below, the space
+// and the control characters. Codes 127 and above are not blanks.
+bool IsBlank(char c);
+
+// text without its leading and trailing blanks; a view into text.
+std::string_view Trim(std::string_view text);
+
+// Whether the box holds the answer: both trimmed, then byte for byte, so case
+// and the blanks inside count.
+bool AnswerMatches(std::string_view box, std::string_view answer);
+
+// A question line split at its first backslash; views into the line.
+struct TQuestionLine {
+  bool has_separator;
+  std::string_view question;  // before the backslash; empty without one
+  std::string_view answer;    // after it, later backslashes included; the whole line without one
+};
+TQuestionLine SplitQuestionLine(std::string_view line);
+
+// The compass keys append these words; the digit and stroke keys build any
+// run of digits and strokes.
+bool IsCompassWord(std::string_view word);
+bool IsNumberRun(std::string_view word);
+
+// The words of answer, split at single spaces, that neither a compass key nor
+// the digit and stroke keys enter: only a word button or typing can. The
+// answer is trimmed first; empty pieces between doubled spaces are left out.
+std::vector<std::string> CaptionWordsOf(std::string_view answer);
+
+}  // namespace QuizRules

@@ -1,0 +1,118 @@
+// Tests of the quiz's rules: what trimming takes away, where a question line
+// splits, when the box holds the answer, and which answer words need a button.
+#include "QuizRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(QuizRulesTest, TrimTakesCodes32AndBelowFromBothEndsOnly) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"nothing to trim", "peak wind", "peak wind"},
+      {"spaces at both ends", "  peak wind  ", "peak wind"},
+      {"blanks inside stay", "peak  wind", "peak  wind"},
+      {"tab, carriage return, line feed", "\tpeak wind\r\n", "peak wind"},
+      {"code 1 and code 31", "\x01peak wind\x1F", "peak wind"},
+      {"code 0", "\0peak wind\0"s, "peak wind"},
+      {"code 127 stays", "\x7Fpeak wind\x7F", "\x7Fpeak wind\x7F"},
+      {"code 160 stays", "\xA0peak wind", "\xA0peak wind"},
+      {"blanks only", " \t \r\n", ""},
+      {"empty", "", ""},
+      {"one character", "x", "x"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(QuizRules::Trim(c.text), c.expected);
+  }
+}
+
+TEST(QuizRulesTest, AQuestionLineSplitsAtItsFirstBackslash) {
+  struct Case {
+    const char* line;
+    bool has_separator;
+    const char* question;
+    const char* answer;
+  };
+  const Case kCases[] = {
+      {"PK WND\\peak wind", true, "PK WND", "peak wind"},
+      {"A\\b\\c", true, "A", "b\\c"},
+      {"\\peak wind", true, "", "peak wind"},
+      {"PK WND\\", true, "PK WND", ""},
+      {"\\", true, "", ""},
+      {"PK WND peak wind", false, "", "PK WND peak wind"},
+      {"", false, "", ""},
+      {"PK WND\\ peak wind ", true, "PK WND", " peak wind "},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.line);
+    const QuizRules::TQuestionLine line = QuizRules::SplitQuestionLine(c.line);
+    EXPECT_EQ(line.has_separator, c.has_separator);
+    EXPECT_EQ(line.question, c.question);
+    EXPECT_EQ(line.answer, c.answer);
+  }
+}
+
+TEST(QuizRulesTest, TheBoxMatchesWhenBothTrimmedAreEqualByteForByte) {
+  struct Case {
+    const char* box;
+    const char* answer;
+    bool matches;
+  };
+  const Case kCases[] = {
+      {"peak wind", "peak wind", true},
+      {"  peak wind ", "peak wind", true},
+      {"peak wind", " peak wind\t", true},
+      {"\tpeak wind\r\n", "peak wind", true},
+      {"Peak wind", "peak wind", false},
+      {"peak  wind", "peak wind", false},
+      {"peak win", "peak wind", false},
+      {"peak wind shift", "peak wind", false},
+      {"peak wind\x7F", "peak wind", false},
+      {"", "", true},
+      {"   ", "", true},
+      {"", "TMP TO START", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.box) + " | " + c.answer);
+    EXPECT_EQ(QuizRules::AnswerMatches(c.box, c.answer), c.matches);
+  }
+}
+
+TEST(QuizRulesTest, OnlyWordsBeyondTheCompassDigitAndStrokeKeysNeedAButton) {
+  struct Case {
+    const char* answer;
+    std::vector<std::string> expected;
+  };
+  const Case kCases[] = {
+      {"visibility northeast 2 1/2", {"visibility"}},
+      {"thunderstorm began 0159 ended 30", {"thunderstorm", "began", "ended"}},
+      {"north northeast east southeast south southwest west northwest", {}},
+      {"1/2 3/4 0159", {}},
+      {" peak wind ", {"peak", "wind"}},
+      {"peak  wind", {"peak", "wind"}},
+      {"", {}},
+      {"North", {"North"}},
+      {"north2", {"north2"}},
+      {"2nd", {"2nd"}},
+      {"1.5", {"1.5"}},
+      {"a-b", {"a-b"}},
+      {"a\\b", {"a\\b"}},
+      {"a\tb", {"a\tb"}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.answer);
+    EXPECT_EQ(QuizRules::CaptionWordsOf(c.answer), c.expected);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Tests of ktw52-data captions: for a candidate caption set it tells which
+// core remarks and questions the buttons build, the words the rest need, what
+// each caption builds, and the share of each group.
+#include <gtest/gtest.h>
+
+#include "ToolFixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Text(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
+// Two core remarks (AO2, PK WND), two questions that are none, and a line
+// without a backslash, which asks nothing.
+const Lines kQuestions = {
+    "AO2\\automated station with precipitation discriminator",
+    "PK WND\\peak wind",
+    "WSHFT 30\\wind shift at 30",
+    "VIS NE 2\\visibility northeast 2",
+    "no backslash",
+};
+
+class CaptionsTest : public ToolTest {
+ protected:
+  TRun Captions(const Lines& captions) {
+    return Run(ktw52data::Captions, {WriteFile("questions.txt", Text(kQuestions)),
+                                     WriteFile("captions.txt", Text(captions))});
+  }
+};
+
+TEST_F(CaptionsTest, ReportsWhatTheCandidateBuildsAndWhatTheRestNeed) {
+  const auto run = Captions({"automated", "station", "with", "precipitation", "discriminator",
+                             "peak", "wind", "visibility", "unused"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string expected[] = {
+      "note: 9 captions for 56 buttons\n",
+      "core remarks built: 2 of ",
+      "  $: not asked\n",
+      "questions built: 3 of 4 (75.0 %)\n"
+      "  source line 3, WSHFT 30: typed at, shift\n",
+      // The cheapest caption first: unused builds nothing, visibility no
+      // core remark, the others one core remark each, in word order.
+      "captions by what they build (core remarks, questions), fewest first:\n"
+      "  unused: 0, 0\n"
+      "  visibility: 0, 1\n"
+      "  automated: 1, 1\n",
+      "typed words by what a caption of their own would build (core remarks, questions; "
+      "questions that need it):\n"
+      "  shift: 0, 0; 1\n"
+      "  at: 0, 0; 1\n",
+      "  station type and report markers: 1, 1, 25.0 %\n",
+      "  wind: 2, 1, 50.0 %\n",
+      "  visibility: 1, 1, 25.0 %\n",
+  };
+  for (const std::string& part : expected) {
+    EXPECT_NE(run.out.find(part), std::string::npos) << part << "\nin:\n" << run.out;
+  }
+}
+
+TEST_F(CaptionsTest, ACoreRemarkThatNeedsAWordShowsIt) {
+  const auto run = Captions({"automated", "station", "with", "precipitation", "peak", "wind"});
+  EXPECT_NE(run.out.find("  AO2: typed discriminator\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  discriminator: 1, 1; 1\n"), std::string::npos) << run.out;
+}
+
+// Only the 56 buttons of the grid bear captions.
+TEST_F(CaptionsTest, ACaptionPastTheGridBuildsNothing) {
+  Lines captions(56, "");
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    captions[i] = "w" + std::string(1, 'a' + i % 26) + std::string(1, 'a' + i / 26);
+  captions.push_back("peak");
+  captions.push_back("wind");
+  const auto run = Captions(captions);
+  EXPECT_NE(run.out.find("source line 2, PK WND: typed peak, wind\n"), std::string::npos)
+      << run.out;
+}
+
+TEST_F(CaptionsTest, BadUsageAndUnreadableFilesGiveStatusTwo) {
+  const std::string questions = WriteFile("questions.txt", Text(kQuestions));
+  EXPECT_EQ(Run(ktw52data::Captions, {questions}).exit_status, 2);
+  const auto missing = Run(ktw52data::Captions, {questions, PathOf("missing.txt")});
+  EXPECT_EQ(missing.exit_status, 2);
+  EXPECT_NE(missing.err.find("missing.txt: cannot be read"), std::string::npos) << missing.err;
+}
+
+}  // namespace
