@@ -24,7 +24,7 @@ std::function<void()> InputFrom(const std::string& path) {
 
 const std::string kUsage = std::string("usage: ") + ktw52data::kPackSynopsis + "\n       " +
                            ktw52data::kUnpackSynopsis + "\n       " + ktw52data::kCheckSynopsis +
-                           "\n";
+                           "\n       " + ktw52data::kCaptionsSynopsis + "\n";
 
 TEST_F(ToolTest, HelpAndVersionGoToStandardOutputAndBadCommandsAreNamed) {
   struct Case {
