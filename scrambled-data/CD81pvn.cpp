@@ -10,13 +10,16 @@
 #include <optional>
 
 #include "CD66pvn.h"
+#include "LineFileFormat.h"
 #include "RuntimeErrors.h"
 
 namespace CD81pvn {
 
+namespace format = scrambled::format;
+
 // Our own key material. Data files can be read only with the values they
 // were made with, so these never change once files have shipped.
-const std::array<TFileKeyEntry, 27> FileKeyTable = {{
+const std::array<TFileKeyEntry, format::kFileKeyCount> FileKeyTable = {{
     {"*Z;ifsb", ":P[){S#ayM0`9T_1a@`<<KizyNDCC7hRKi9hy(W0H]"},
     {".P&&k'Z", "B<M=9]]e:^F>5m,Ym(nG.YZ;f?XKw`9<ALr>ZJllQ=h=&4"},
     {"=ma_)B2", "(@Ck!BA,Po8Z~51s=v]hqyPi`b$TgNZx+qW*Cy#)a:$jLvd"},
@@ -45,7 +48,7 @@ const std::array<TFileKeyEntry, 27> FileKeyTable = {{
     {"~N;gnh*", "c7L<%\"0Cp*f+HF';=<k.?SGCOcFdT]6i]B7<?F5Mg5HP"},
     {"2'#$PEY", "ja7_<4d0@~//@)PC4/Hdq1PG2uM.-<2k[d|iTw.IyXq!oD"},
 }};
-const std::array<TExpansionRow, 10> ExpansionParameters = {{
+const std::array<TExpansionRow, format::kExpansionRowCount> ExpansionParameters = {{
     {6, 19, 7, 8, 7, 14},
     {5, 19, 9, 10, 19, 15},
     {6, 9, 13, 8, 19, 12},
@@ -95,9 +98,9 @@ void SetUpFileKey(const std::string& keySelector, std::uint16_t& status) {
   if (keySelector.size() < 2) ShowMessage(kSelectorProblemMessage);
   // An empty selector has no first character; it counts as code 0, as a
   // missing second character does for the preamble.
-  const int a = keySelector.empty() ? 0 : static_cast<unsigned char>(keySelector[0]);
-  const TFileKeyEntry& entry = FileKeyTable[a % 27];
-  const TExpansionRow& row = ExpansionParameters[a % 10];
+  const int a = format::SelectorCode(keySelector, 0);
+  const TFileKeyEntry& entry = FileKeyTable[a % format::kFileKeyCount];
+  const TExpansionRow& row = ExpansionParameters[a % format::kExpansionRowCount];
   const std::string file_key =
       CD66pvn::Descramble(std::string(entry.EntryKey), std::string(entry.EntryText));
   ExpandFileKey(file_key, row, status);
@@ -149,8 +152,8 @@ bool IsTextChar(std::uint8_t byte) {
 
 namespace {
 
-constexpr std::uint8_t kCR = 13;
-constexpr std::uint8_t kLF = 10;
+using format::kCR;
+using format::kLF;
 constexpr char kAsterisk = '*';
 
 struct FileCloser {
@@ -259,10 +262,8 @@ class TFileDecoder {
   }
 
   void SkipPreamble(const std::string& key_selector) {
-    const int s = key_selector.size() < 2 ? 0 : static_cast<unsigned char>(key_selector[1]);
-    for (int i = 0; i < s % 10 + 1; ++i) ReadByte();
-    const std::uint8_t length_byte = ReadByte();
-    const int second = static_cast<std::uint8_t>(length_byte - 27) + 1;
+    for (int i = 0; i < format::FirstPreambleFillerCount(key_selector); ++i) ReadByte();
+    const int second = format::SecondPreambleFillerCount(ReadByte());
     for (int i = 0; i < second; ++i) ReadByte();
   }
 
@@ -309,15 +310,15 @@ class TFileDecoder {
   std::uint8_t ReadDataByte(std::uint8_t& parity) {
     const std::uint8_t data = ReadByte();
     parity = data;
-    if (length_ == 1 && parity % 2 == 0) parity = ReadByte();
+    if (format::HasSecondCharacterFiller(length_, parity)) parity = ReadByte();
     return data;
   }
 
   // Parity bits are as good as random, so a branch on them would be
   // mispredicted half the time; the filler is skipped by adding the bit.
   void SkipFifthPositionFiller(std::uint8_t parity) {
-    if (cursor_ % 5 != 0) return;
-    const bool due = parity % 2 == 0;
+    if (cursor_ % format::kFifthPosition != 0) return;
+    const bool due = format::IsEven(parity);
     if (next_ == end_ && due && !Refill()) {
       throw scrambled::InOutError(scrambled::kReadBeyondEndOfFile);
     }
@@ -391,7 +392,7 @@ void FillMemoFromFile(scrambled::TLineStore& store, const std::string& fileName,
   try {
     TFileDecoder decoder(store, status);
     const std::string header = decoder.ReadHeaderLine();
-    const std::string key_selector = header.size() < 2 ? header : header.substr(header.size() - 2);
+    const std::string key_selector = format::KeySelectorOf(header);
     SetUpFileKey(key_selector, status);
     store.Add(header);
     decoder.SkipPreamble(key_selector);

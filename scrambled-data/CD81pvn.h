@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "LineFileFormat.h"
 #include "LineStore.h"
 
 namespace CD81pvn {
@@ -48,8 +49,8 @@ struct TExpansionRow {
   std::uint8_t CountStride;    // growth of that length position per step
 };
 
-extern const std::array<TFileKeyEntry, 27> FileKeyTable;
-extern const std::array<TExpansionRow, 10> ExpansionParameters;
+extern const std::array<TFileKeyEntry, scrambled::format::kFileKeyCount> FileKeyTable;
+extern const std::array<TExpansionRow, scrambled::format::kExpansionRowCount> ExpansionParameters;
 
 // The stream is at least this long after a set-up from a valid key.
 inline constexpr std::size_t kMinStreamLength = 512;
