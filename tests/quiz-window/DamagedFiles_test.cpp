@@ -139,7 +139,7 @@ TEST_F(DamagedFilesTest, AFolderInAFilesPlaceShowsTheIoErrorThenAWorkingWindow) 
     WriteCleanFiles();
     std::filesystem::remove(PathOf(*content));
     std::filesystem::create_directory(PathOf(*content));
-    ExpectStartUp({"error box: I/O error 21."});
+    ExpectStartUp({"error box: File access denied."});
     std::filesystem::remove(PathOf(*content));
   }
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DamagedFiles.h"
+#include "LoadedFile.h"
 #include "ToolFixture.h"
 
 namespace {
@@ -78,11 +79,14 @@ TProcess ExpectedUnpack(const std::string& path) {
   for (const std::string& message : report.messages) expected.err += path + ": " + message + "\n";
   if (report.error_code) {
     expected.code = ktw52data::kExitError;
-    expected.err += path + ": I/O error " + std::to_string(*report.error_code) + ": " +
-                    scrambled::InOutError::MessageFor(*report.error_code) + "\n";
+    expected.err += path + ": " + ktw52data::IoErrorText(scrambled::InOutError(*report.error_code)) +
+                    "\n";
   } else if (report.status != 0) {
     expected.code = ktw52data::kExitLoadStatus;
     expected.err += path + ": load status " + std::to_string(report.status) + "\n";
+  }
+  if (!report.last_line_ended) {
+    expected.err += path + ": warning: " + ktw52data::kCutShortWarning + "\n";
   }
   return expected;
 }
@@ -141,7 +145,7 @@ TEST_F(HostileTest, UnpackOfWhatCannotBeReadGivesTheIoError) {
     int code;
   };
   const Case kCases[] = {
-      {"a folder in the file's place", PathOf("folder"), EISDIR},
+      {"a folder in the file's place", PathOf("folder"), scrambled::kFileAccessDenied},
       {"a file in place of a folder on the way", PathOf("plain/QSet.bin"),
        scrambled::kInvalidFilename},
       {"no such file", PathOf("missing.bin"), scrambled::kFileNotFound},
