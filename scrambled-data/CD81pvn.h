@@ -7,10 +7,12 @@
 // sizes the first preamble filler. Each record's data byte is the character
 // XOR the next byte of the key stream; filler bytes follow some records by
 // rules that depend on the line position, the stream cursor and a parity bit.
+// LineFileFormat.h holds these layout rules, shared with the writer.
 //
 // The unit keeps its working state at module level (the key stream, the open
-// file with its read-ahead buffer, the line buffer) and serves one call at a
-// time.
+// file with its read-ahead buffer, the line buffer, the decoder's table of
+// the key stream) and serves one call at a time; a sink must not start
+// another read.
 #pragma once
 
 #include <array>
