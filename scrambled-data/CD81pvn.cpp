@@ -236,10 +236,11 @@ void ReadAhead(std::size_t buffer_size) {
   }
 }
 
-// Opens without waiting for a FIFO's writer and refuses anything but a
-// regular file; the regular file then reads in blocking mode, as any does.
+// Opens without waiting for a FIFO's writer (and without a terminal becoming
+// the controlling one) and refuses anything but a regular file; the regular
+// file then reads in blocking mode, as any does.
 void OpenForReading(const std::string& file_name, std::size_t buffer_size) {
-  const int fd = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) RaiseForErrno(errno, file_name);
   Hold(fd, true);
   RefuseUnless(S_ISREG(StatusOfHeldFile().st_mode));
