@@ -56,12 +56,15 @@ int main(int argc, char** argv) {
 
   const ktw52bench::TReaderBench reader_bench;
   reader_bench.Register();
+  const ktw52bench::TProcessBench process_bench;
+  process_bench.Register();
   ktw52bench::RegisterStartUpBenchmarks();
   ktw52bench::TRunTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
 
   std::printf("\nRatios of this run's medians (CPU time unless the line says otherwise):\n");
   reader_bench.PrintRatios(times);
+  process_bench.PrintRatios(times);
   ktw52bench::PrintStartUpRatios(times);
   benchmark::Shutdown();
   std::filesystem::remove_all(runtime_folder);

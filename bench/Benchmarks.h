@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "RunTimes.h"
 
@@ -32,6 +34,32 @@ class TReaderBench {
 
   std::filesystem::path folder_;
   std::map<int, std::size_t> sizes_;
+};
+
+// A data file of at least size bytes whose body lines are like the quiz
+// content's: 20 to 80 printable characters.
+std::string MakeDataFile(std::size_t size);
+
+// The standard output of a program run with args (args[0] is its path), or
+// nothing when it could not start or did not exit with status 0.
+std::optional<std::string> OutputOf(const std::vector<std::string>& args);
+
+// ktw52-data unpack as a whole process, started and timed from outside, on
+// files of 1 MB, 36 MiB and 256 MB, against the byte loop built beside it
+// on the same 36 MiB file: time and peak memory of each process. The
+// constructor makes the files; the destructor removes them.
+class TProcessBench {
+ public:
+  TProcessBench();
+  ~TProcessBench();
+  TProcessBench(const TProcessBench&) = delete;
+  TProcessBench& operator=(const TProcessBench&) = delete;
+
+  void Register() const;
+  void PrintRatios(const TRunTimes& times) const;
+
+ private:
+  std::filesystem::path folder_;
 };
 
 // Start-up of the quiz window with the shipped data files against a bare Qt

@@ -35,8 +35,8 @@ constexpr int kMemoOnceSizeMiB = 16;
 
 std::string Label(int mib) { return std::to_string(mib) + "MiB"; }
 
-// A data file of at least size bytes whose body lines are like the quiz
-// content's: 20 to 80 printable characters.
+}  // namespace
+
 std::string MakeDataFile(std::size_t size) {
   ktw52data::TLineFileWriter writer("KTW52 benchmark lines 47");
   std::mt19937 random(52);
@@ -50,6 +50,8 @@ std::string MakeDataFile(std::size_t size) {
   }
   return writer.Bytes();
 }
+
+namespace {
 
 void Load(benchmark::State& state, scrambled::TLineStore& store, const std::string& path) {
   std::uint16_t status = 0;

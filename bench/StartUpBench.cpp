@@ -2,8 +2,6 @@
 // shipped data files and shown offscreen, against a bare Qt window with as
 // many plain child widgets shown the same way. Time and peak memory, each
 // start-up in a child process of its own.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -23,8 +21,6 @@
 
 #include "Benchmarks.h"
 #include "KTW52u1.h"
-
-extern char** environ;
 
 namespace ktw52bench {
 
@@ -92,31 +88,11 @@ struct TChildFigures {
 // Runs this program with the child flag for kind and reads its figures;
 // nothing when the child fails.
 std::optional<TChildFigures> RunChild(std::string_view kind) {
-  std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string flag = std::string(kStartUpChildFlag) + std::string(kind);
-  char* argv[] = {program.data(), flag.data(), nullptr};
-  int out[2];
-  if (pipe(out) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addclose(&actions, out[1]);
-  pid_t pid;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  std::string output;
-  char chunk[256];
-  for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) output.append(chunk, n);
-  close(out[0]);
-  if (spawned != 0) return std::nullopt;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return std::nullopt;
-  }
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+  const auto output = OutputOf({program, std::string(kStartUpChildFlag) + std::string(kind)});
+  if (!output) return std::nullopt;
   TChildFigures figures{};
-  std::istringstream(output) >> figures.WallSeconds >> figures.CpuSeconds >> figures.PeakKiB;
+  std::istringstream(*output) >> figures.WallSeconds >> figures.CpuSeconds >> figures.PeakKiB;
   return figures;
 }
 

@@ -2,21 +2,28 @@
 // quiz content.
 #include "CD81pvn.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <optional>
+#include <vector>
 
 #include "CD66pvn.h"
+#include "LineFileFormat.h"
 #include "RuntimeErrors.h"
 
 namespace CD81pvn {
 
+namespace format = scrambled::format;
+
 // Our own key material. Data files can be read only with the values they
 // were made with, so these never change once files have shipped.
-const std::array<TFileKeyEntry, 27> FileKeyTable = {{
+const std::array<TFileKeyEntry, format::kFileKeyCount> FileKeyTable = {{
     {"*Z;ifsb", ":P[){S#ayM0`9T_1a@`<<KizyNDCC7hRKi9hy(W0H]"},
     {".P&&k'Z", "B<M=9]]e:^F>5m,Ym(nG.YZ;f?XKw`9<ALr>ZJllQ=h=&4"},
     {"=ma_)B2", "(@Ck!BA,Po8Z~51s=v]hqyPi`b$TgNZx+qW*Cy#)a:$jLvd"},
@@ -45,7 +52,7 @@ const std::array<TFileKeyEntry, 27> FileKeyTable = {{
     {"~N;gnh*", "c7L<%\"0Cp*f+HF';=<k.?SGCOcFdT]6i]B7<?F5Mg5HP"},
     {"2'#$PEY", "ja7_<4d0@~//@)PC4/Hdq1PG2uM.-<2k[d|iTw.IyXq!oD"},
 }};
-const std::array<TExpansionRow, 10> ExpansionParameters = {{
+const std::array<TExpansionRow, format::kExpansionRowCount> ExpansionParameters = {{
     {6, 19, 7, 8, 7, 14},
     {5, 19, 9, 10, 19, 15},
     {6, 9, 13, 8, 19, 12},
@@ -95,9 +102,9 @@ void SetUpFileKey(const std::string& keySelector, std::uint16_t& status) {
   if (keySelector.size() < 2) ShowMessage(kSelectorProblemMessage);
   // An empty selector has no first character; it counts as code 0, as a
   // missing second character does for the preamble.
-  const int a = keySelector.empty() ? 0 : static_cast<unsigned char>(keySelector[0]);
-  const TFileKeyEntry& entry = FileKeyTable[a % 27];
-  const TExpansionRow& row = ExpansionParameters[a % 10];
+  const int a = format::SelectorCode(keySelector, 0);
+  const TFileKeyEntry& entry = FileKeyTable[a % format::kFileKeyCount];
+  const TExpansionRow& row = ExpansionParameters[a % format::kExpansionRowCount];
   const std::string file_key =
       CD66pvn::Descramble(std::string(entry.EntryKey), std::string(entry.EntryText));
   ExpandFileKey(file_key, row, status);
@@ -149,21 +156,19 @@ bool IsTextChar(std::uint8_t byte) {
 
 namespace {
 
-constexpr std::uint8_t kCR = 13;
-constexpr std::uint8_t kLF = 10;
+using format::kCR;
+using format::kLF;
 constexpr char kAsterisk = '*';
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // The reader's module state: the open file with its read-ahead buffer, and
 // the line being decoded. Reading ahead is safe because the end test asks
 // whether every byte of the file has been consumed, not where the operating
 // system's file position stands.
 struct TOpenFile {
-  std::unique_ptr<std::FILE, FileCloser> handle;
-  std::array<std::uint8_t, 1 << 16> buffer;
+  int fd = -1;
+  // A descriptor handed in by the caller stays open after the read.
+  bool owned = false;
+  std::vector<std::uint8_t> buffer;
   // How many bytes the open read ahead into the buffer.
   std::size_t read_ahead = 0;
 };
@@ -182,34 +187,83 @@ std::string line_buffer;
 // Reads the next piece of the file into the read-ahead buffer and returns
 // its length, 0 when the file has no byte left.
 std::size_t FillBuffer() {
-  const std::size_t count =
-      std::fread(open_file.buffer.data(), 1, open_file.buffer.size(), open_file.handle.get());
-  if (count == 0 && std::ferror(open_file.handle.get())) {
-    throw scrambled::InOutError::FromSystemError(errno, true);
+  for (;;) {
+    const ssize_t count = ::read(open_file.fd, open_file.buffer.data(), open_file.buffer.size());
+    if (count >= 0) return static_cast<std::size_t>(count);
+    if (errno != EINTR) throw scrambled::InOutError::FromSystemError(errno, true);
   }
-  return count;
 }
 
-void OpenForReading(const std::string& file_name) {
-  open_file.handle.reset();
-  errno = 0;
-  std::FILE* file = std::fopen(file_name.c_str(), "rb");
-  if (file == nullptr) RaiseForErrno(errno, file_name);
-  open_file.handle.reset(file);
-  // A directory opens like a file here and fails only on its first read.
-  // Reading ahead now makes that an open failure, which leaves the store as
-  // it was.
+// Makes fd the open file; the reader closes it only if it opened it.
+void Hold(int fd, bool owned) {
+  open_file.fd = fd;
+  open_file.owned = owned;
+}
+
+void Release() {
+  if (open_file.owned) ::close(open_file.fd);
+  Hold(-1, false);
+}
+
+[[noreturn]] void ReleaseAndRaise(const scrambled::InOutError& error) {
+  Release();
+  throw error;
+}
+
+// A FIFO or a device may never end, or may block the first read until
+// another program writes; a folder has no bytes. The reader takes none of
+// them, as if access were refused, and reads no byte of them.
+void RefuseUnless(bool readable) {
+  if (!readable) ReleaseAndRaise(scrambled::InOutError(scrambled::kFileAccessDenied));
+}
+
+struct stat StatusOfHeldFile() {
+  struct stat info {};
+  if (::fstat(open_file.fd, &info) != 0) {
+    ReleaseAndRaise(scrambled::InOutError::FromSystemError(errno, true));
+  }
+  return info;
+}
+
+// Reads ahead into a buffer of buffer_size bytes. A read failure here counts
+// as a failed open, which leaves the caller's store as it was.
+void ReadAhead(std::size_t buffer_size) {
+  open_file.buffer.resize(std::max<std::size_t>(buffer_size, 1));
   try {
     open_file.read_ahead = FillBuffer();
-  } catch (...) {
-    open_file.handle.reset();
-    throw;
+  } catch (const scrambled::InOutError& error) {
+    ReleaseAndRaise(error);
   }
+}
+
+// Opens without waiting for a FIFO's writer (and without a terminal becoming
+// the controlling one) and refuses anything but a regular file; the regular
+// file then reads in blocking mode, as any does.
+void OpenForReading(const std::string& file_name, std::size_t buffer_size) {
+  const int fd = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) RaiseForErrno(errno, file_name);
+  Hold(fd, true);
+  RefuseUnless(S_ISREG(StatusOfHeldFile().st_mode));
+  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ReleaseAndRaise(scrambled::InOutError::FromSystemError(errno, true));
+  }
+  ReadAhead(buffer_size);
+}
+
+// A descriptor from the caller may also be a pipe, which ends when its
+// writer closes it.
+void AdoptForReading(int fd, std::size_t buffer_size) {
+  Hold(fd, false);
+  const mode_t mode = StatusOfHeldFile().st_mode;
+  RefuseUnless(S_ISREG(mode) || S_ISFIFO(mode));
+  ReadAhead(buffer_size);
 }
 
 void Close() {
-  std::FILE* file = open_file.handle.release();
-  if (std::fclose(file) != 0) throw scrambled::InOutError::FromSystemError(errno, true);
+  const bool owned = open_file.owned;
+  const int fd = open_file.fd;
+  Hold(-1, false);
+  if (owned && ::close(fd) != 0) throw scrambled::InOutError::FromSystemError(errno, true);
 }
 
 // What a decoded byte becomes in the line: itself when it is a text
@@ -223,25 +277,69 @@ const std::array<std::uint8_t, 256> kStoredChar = [] {
   return table;
 }();
 
-// Reads the open file from its header line to its last byte. The body loop
-// runs once per byte of the file, so what it touches per byte (the read
-// position, the key-stream cursor, the line's length) lives in members that
-// the compiler can keep in registers. Kept in module state, each would go
-// through memory on every byte, because the store's Add might change module
-// state as far as the compiler knows. The cursor is written back to KeyStream
-// when the decoder ends, also when it ends by an error.
+// The key stream as the body decoder uses it: at index i the key byte at
+// cursor i + 1, and whether the cursor, advanced past it, is a multiple of 5
+// (the record taking the stream's last byte goes back to 1, which is not).
+// An empty stream hands out 0 with the cursor staying at 1, as a stream of
+// one 0 does.
+struct TKeyPositions {
+  std::vector<std::uint8_t> keys;
+  std::vector<std::uint8_t> fifth;
+
+  void Prepare() {
+    const std::string& text = KeyStream.Text.empty() ? std::string(1, '\0') : KeyStream.Text;
+    keys.assign(text.begin(), text.end());
+    fifth.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const std::size_t advanced = i + 1 == text.size() ? 1 : i + 2;
+      fifth[i] = advanced % format::kFifthPosition == 0;
+    }
+  }
+};
+
+TKeyPositions key_positions;
+
+// The body decoder's line is the storage of line_buffer: its first length
+// characters are the line, the rest is room to write into. Neither function
+// sees the decoder's locals, so that they can stay in registers.
+
+// Gives room for at least size characters, doubling it at least, and returns
+// the storage.
+[[gnu::noinline]] char* Grow(std::size_t size) {
+  line_buffer.resize(std::max({size, 2 * line_buffer.size(), std::size_t{64}}));
+  return line_buffer.data();
+}
+
+// Hands the line's first length characters to sink and returns the storage
+// for the next line, with room as before.
+char* HandOver(TLineSink& sink, std::size_t length) {
+  const std::size_t room = line_buffer.size();
+  line_buffer.resize(length);
+  sink.Add(line_buffer);
+  line_buffer.resize(room);
+  return line_buffer.data();
+}
+
+// The most bytes one decoding step reads: a line end's two records, each a
+// data byte and both fillers.
+constexpr std::ptrdiff_t kMaxStepBytes = 6;
+
+// Reads the open file from its header line to its last byte, handing each
+// line to the sink as soon as it is complete.
 class TFileDecoder {
  public:
-  TFileDecoder(scrambled::TLineStore& store, std::uint16_t& status)
-      : store_(store), status_(status), end_(open_file.read_ahead), cursor_(KeyStream.Cursor) {
-    MakeRoom(line_buffer.capacity());
-  }
-  ~TFileDecoder() { KeyStream.Cursor = cursor_; }
+  TFileDecoder(TLineSink& sink, std::uint16_t& status)
+      : sink_(sink),
+        status_(status),
+        buffer_(open_file.buffer.data()),
+        next_(buffer_),
+        end_(buffer_ + open_file.read_ahead) {}
   TFileDecoder(const TFileDecoder&) = delete;
   TFileDecoder& operator=(const TFileDecoder&) = delete;
 
   // The plain header line. A CR followed by anything but LF sets status 1.
   std::string ReadHeaderLine() {
+    std::string header;
     std::uint8_t b;
     do {
       b = ReadByte();
@@ -250,161 +348,204 @@ class TFileDecoder {
         b = ReadByte();
         if (b != kLF) status_ = kStatusBadHeaderLineEnd;
       } else {
-        Append(static_cast<char>(b));
+        header.push_back(static_cast<char>(b));
       }
     } while (b != kLF);
-    std::string header(line_, length_);
-    length_ = 0;
     return header;
   }
 
   void SkipPreamble(const std::string& key_selector) {
-    const int s = key_selector.size() < 2 ? 0 : static_cast<unsigned char>(key_selector[1]);
-    for (int i = 0; i < s % 10 + 1; ++i) ReadByte();
-    const std::uint8_t length_byte = ReadByte();
-    const int second = static_cast<std::uint8_t>(length_byte - 27) + 1;
+    for (int i = 0; i < format::FirstPreambleFillerCount(key_selector); ++i) ReadByte();
+    const int second = format::SecondPreambleFillerCount(ReadByte());
     for (int i = 0; i < second; ++i) ReadByte();
   }
 
   // Decodes the body with the key stream that SetUpFileKey has just built,
   // one record per step, until every byte of the file has been consumed.
-  void DecodeBody() {
-    // An empty stream hands out 0 with the cursor staying at 1, as a stream
-    // of one 0 does.
-    if (!KeyStream.Text.empty()) {
-      key_ = reinterpret_cast<const std::uint8_t*>(KeyStream.Text.data());
-      limit_ = KeyStream.Limit;
+  // Tells whether the last line ended with its line end.
+  //
+  // The loop runs once per byte of the file, so everything it touches per
+  // byte is a local that the compiler can keep in a register: a member, or
+  // anything else in memory, would be reloaded after every character stored
+  // into the line, which may alias any object as far as the compiler knows.
+  // Steps that lie wholly inside the buffer skip the end-of-buffer tests.
+  // The cursor is written back to KeyStream when the decoding ends, also
+  // when it ends by an error.
+  [[gnu::noinline]] bool DecodeBody() {
+    key_positions.Prepare();
+    const std::uint8_t* const keys = key_positions.keys.data();
+    const std::uint8_t* const fifth = key_positions.fifth.data();
+    const std::size_t position_count = key_positions.keys.size();
+    std::size_t position = 0;
+    const std::uint8_t* next = next_;
+    const std::uint8_t* end = end_;
+    char* line = Grow(0);
+    std::size_t room = line_buffer.size();
+    std::size_t length = 0;
+
+    const auto refill = [&] {
+      next = buffer_;
+      end = buffer_ + FillBuffer();
+      return next != end;
+    };
+    const auto read_byte = [&]<bool kChecked>() {
+      if constexpr (kChecked) {
+        if (next == end && !refill()) throw scrambled::InOutError(scrambled::kReadBeyondEndOfFile);
+      }
+      return *next++;
+    };
+    // A record's data byte and, on the second character of a line, its
+    // second-character filler when the data byte is even; parity is the
+    // last byte read.
+    const auto read_data_byte = [&]<bool kChecked>(std::uint8_t& parity) {
+      const std::uint8_t data = read_byte.template operator()<kChecked>();
+      parity = data;
+      if (format::HasSecondCharacterFiller(length, parity)) {
+        parity = read_byte.template operator()<kChecked>();
+      }
+      return data;
+    };
+    // NextKeyByte on the local cursor; gives the index of the key position
+    // taken.
+    const auto next_key = [&]<bool kChecked>() {
+      const std::size_t taken = position++;
+      if (kChecked && position == position_count) position = 0;
+      return taken;
+    };
+    // Parity bits are as good as random, so a branch on them would be
+    // mispredicted half the time; inside the buffer the filler is skipped by
+    // adding the bit. Whether the cursor is at a fifth position follows a
+    // pattern that the branch predictor learns.
+    const auto skip_fifth_position_filler = [&]<bool kChecked>(std::size_t taken,
+                                                               std::uint8_t parity) {
+      if (!fifth[taken]) return;
+      if constexpr (kChecked) {
+        if (format::IsEven(parity)) read_byte.template operator()<true>();
+      } else {
+        next += format::IsEven(parity);
+      }
+    };
+    const auto step = [&]<bool kChecked>() {
+      std::uint8_t parity;
+      const std::uint8_t data = read_data_byte.template operator()<kChecked>(parity);
+      const std::size_t taken = next_key.template operator()<kChecked>();
+      const std::uint8_t x = kStoredChar[keys[taken] ^ data];
+      skip_fifth_position_filler.template operator()<kChecked>(taken, parity);
+      if (x != kCR) [[likely]] {
+        if (kChecked && length == room) {
+          line = Grow(room + 1);
+          room = line_buffer.size();
+        }
+        line[length++] = static_cast<char>(x);
+        return;
+      }
+      // The LF half of a line end combines the key with the last byte read:
+      // the filler when one was read, else the data byte. Files rely on
+      // this, so a one-character line ends cleanly only when its filler
+      // repeats the LF record's data byte.
+      std::uint8_t last;
+      read_data_byte.template operator()<kChecked>(last);
+      const std::size_t taken_lf = next_key.template operator()<kChecked>();
+      if ((keys[taken_lf] ^ last) != kLF) status_ = kStatusBadBodyLineEnd;
+      skip_fifth_position_filler.template operator()<kChecked>(taken_lf, last);
+      line = HandOver(sink_, length);
+      length = 0;
+    };
+
+    // The steps that can run unchecked: each lies wholly inside the buffer,
+    // takes at most two key positions and adds at most one character.
+    const auto unchecked_steps = [&] {
+      const auto in_buffer = static_cast<std::size_t>(end - next) / kMaxStepBytes;
+      const std::size_t before_wrap = (position_count - 1 - position) / 2;
+      return std::min(in_buffer, before_wrap);
+    };
+
+    try {
+      do {
+        const std::size_t steps = unchecked_steps();
+        if (room - length < steps) {
+          line = Grow(length + steps);
+          room = line_buffer.size();
+        }
+        for (std::size_t i = steps; i != 0; --i) step.template operator()<false>();
+        step.template operator()<true>();
+      } while (next != end || refill());
+    } catch (...) {
+      KeyStream.Cursor = static_cast<std::uint16_t>(position + 1);
+      throw;
     }
-    cursor_ = 1;
-    do {
-      Step();
-    } while (!AtEnd());
-    if (length_ > 0) AddLine();
+    KeyStream.Cursor = static_cast<std::uint16_t>(position + 1);
+    if (length == 0) return true;
+    HandOver(sink_, length);
+    return false;
   }
 
  private:
   bool Refill() {
-    next_ = 0;
-    end_ = FillBuffer();
-    return end_ > 0;
+    next_ = buffer_;
+    end_ = buffer_ + FillBuffer();
+    return next_ != end_;
   }
-
-  bool AtEnd() { return next_ == end_ && !Refill(); }
 
   std::uint8_t ReadByte() {
     if (next_ == end_ && !Refill()) throw scrambled::InOutError(scrambled::kReadBeyondEndOfFile);
-    return open_file.buffer[next_++];
+    return *next_++;
   }
 
-  // NextKeyByte, on the local cursor.
-  std::uint8_t NextKey() {
-    const std::uint8_t k = key_[cursor_ - 1];
-    cursor_ = cursor_ == limit_ ? 1 : cursor_ + 1;
-    return k;
-  }
-
-  // Reads a record's data byte and, on the second character of a line, its
-  // second-character filler when the data byte is even. Returns the data
-  // byte and sets parity to the last byte read.
-  std::uint8_t ReadDataByte(std::uint8_t& parity) {
-    const std::uint8_t data = ReadByte();
-    parity = data;
-    if (length_ == 1 && parity % 2 == 0) parity = ReadByte();
-    return data;
-  }
-
-  // Parity bits are as good as random, so a branch on them would be
-  // mispredicted half the time; the filler is skipped by adding the bit.
-  void SkipFifthPositionFiller(std::uint8_t parity) {
-    if (cursor_ % 5 != 0) return;
-    const bool due = parity % 2 == 0;
-    if (next_ == end_ && due && !Refill()) {
-      throw scrambled::InOutError(scrambled::kReadBeyondEndOfFile);
-    }
-    next_ += due;
-  }
-
-  void Step() {
-    std::uint8_t parity;
-    const std::uint8_t data = ReadDataByte(parity);
-    const std::uint8_t x = kStoredChar[NextKey() ^ data];
-    SkipFifthPositionFiller(parity);
-    if (x != kCR) {
-      Append(static_cast<char>(x));
-      return;
-    }
-    // The LF half of a line end combines the key with the last byte read:
-    // the filler when one was read, else the data byte. Files rely on this,
-    // so a one-character line ends cleanly only when its filler repeats the
-    // LF record's data byte.
-    std::uint8_t last;
-    ReadDataByte(last);
-    if ((NextKey() ^ last) != kLF) status_ = kStatusBadBodyLineEnd;
-    SkipFifthPositionFiller(last);
-    AddLine();
-  }
-
-  // line_buffer is the storage of the line being read: its first length_
-  // characters are the line, the rest is room to write into. line_ and
-  // room_ are its data and size, so that appending touches no module state.
-  void Append(char c) {
-    if (length_ == room_) MakeRoom(2 * length_ + 64);
-    line_[length_++] = c;
-  }
-
-  void MakeRoom(std::size_t size) {
-    line_buffer.resize(size);
-    line_ = line_buffer.data();
-    room_ = line_buffer.size();
-  }
-
-  void AddLine() {
-    line_buffer.resize(length_);
-    store_.Add(line_buffer);
-    length_ = 0;
-    MakeRoom(line_buffer.capacity());
-  }
-
-  static constexpr std::uint8_t kEmptyStream[1] = {0};
-
-  scrambled::TLineStore& store_;
+  TLineSink& sink_;
   std::uint16_t& status_;
-  std::size_t next_ = 0;
-  std::size_t end_;
-  std::uint16_t cursor_;
-  const std::uint8_t* key_ = kEmptyStream;
-  std::uint16_t limit_ = 1;
-  std::size_t length_ = 0;
-  char* line_ = nullptr;
-  std::size_t room_ = 0;
+  std::uint8_t* const buffer_;
+  const std::uint8_t* next_;
+  const std::uint8_t* end_;
 };
+
+// Reads the file that has just been opened into sink and closes it.
+TReadEnd ReadOpenFile(TLineSink& sink, std::uint16_t& status) {
+  bool last_line_ended;
+  try {
+    TFileDecoder decoder(sink, status);
+    const std::string header = decoder.ReadHeaderLine();
+    const std::string key_selector = format::KeySelectorOf(header);
+    SetUpFileKey(key_selector, status);
+    sink.Add(header);
+    decoder.SkipPreamble(key_selector);
+    last_line_ended = decoder.DecodeBody();
+  } catch (...) {
+    // The unfinished line is dropped and the file closed; the caller sees the
+    // error with the lines and status as they stood at the fault.
+    line_buffer.clear();
+    Release();
+    throw;
+  }
+  line_buffer.clear();
+  Close();
+  return {last_line_ended};
+}
 
 }  // namespace
 
 void FillMemoFromFile(scrambled::TLineStore& store, const std::string& fileName,
                       std::uint16_t& status) {
   status = kStatusClean;
-  OpenForReading(fileName);
+  OpenForReading(fileName, kReadAheadSize);
   // Cleared only once the open has succeeded, so a missing file leaves the
   // store's earlier lines in place.
   store.Clear();
-  try {
-    TFileDecoder decoder(store, status);
-    const std::string header = decoder.ReadHeaderLine();
-    const std::string key_selector = header.size() < 2 ? header : header.substr(header.size() - 2);
-    SetUpFileKey(key_selector, status);
-    store.Add(header);
-    decoder.SkipPreamble(key_selector);
-    decoder.DecodeBody();
-  } catch (...) {
-    // The unfinished line is dropped and the file closed; the caller sees the
-    // error with the store and status as they stood at the fault.
-    line_buffer.clear();
-    open_file.handle.reset();
-    throw;
-  }
-  line_buffer.clear();
-  Close();
+  TStoreSink sink(store);
+  ReadOpenFile(sink, status);
+}
+
+TReadEnd ReadLineFile(const std::string& fileName, TLineSink& sink, std::uint16_t& status,
+                      std::size_t bufferSize) {
+  status = kStatusClean;
+  OpenForReading(fileName, bufferSize);
+  return ReadOpenFile(sink, status);
+}
+
+TReadEnd ReadLineFile(int fd, TLineSink& sink, std::uint16_t& status, std::size_t bufferSize) {
+  status = kStatusClean;
+  AdoptForReading(fd, bufferSize);
+  return ReadOpenFile(sink, status);
 }
 
 }  // namespace CD81pvn

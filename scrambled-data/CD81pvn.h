@@ -7,9 +7,12 @@
 // sizes the first preamble filler. Each record's data byte is the character
 // XOR the next byte of the key stream; filler bytes follow some records by
 // rules that depend on the line position, the stream cursor and a parity bit.
+// LineFileFormat.h holds these layout rules, shared with the writer.
 //
 // The unit keeps its working state at module level (the key stream, the open
-// file, the line buffer) and serves one call at a time.
+// file with its read-ahead buffer, the line buffer, the decoder's table of
+// the key stream) and serves one call at a time; a sink must not start
+// another read.
 #pragma once
 
 #include <array>
@@ -18,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "LineFileFormat.h"
 #include "LineStore.h"
 
 namespace CD81pvn {
@@ -48,8 +52,8 @@ struct TExpansionRow {
   std::uint8_t CountStride;    // growth of that length position per step
 };
 
-extern const std::array<TFileKeyEntry, 27> FileKeyTable;
-extern const std::array<TExpansionRow, 10> ExpansionParameters;
+extern const std::array<TFileKeyEntry, scrambled::format::kFileKeyCount> FileKeyTable;
+extern const std::array<TExpansionRow, scrambled::format::kExpansionRowCount> ExpansionParameters;
 
 // The stream is at least this long after a set-up from a valid key.
 inline constexpr std::size_t kMinStreamLength = 512;
@@ -95,7 +99,53 @@ bool IsTextChar(std::uint8_t byte);
 // Throws scrambled::InOutError when the file cannot be opened or read or ends
 // inside the layout; the store then keeps what was added so far (its earlier
 // lines when the open failed) and status the value it held at the fault.
+// Only a regular file is read: a folder, a FIFO or a device is refused as
+// "File access denied" (5) before a byte of it is read, and opening never
+// waits for a FIFO's writer.
 void FillMemoFromFile(scrambled::TLineStore& store, const std::string& fileName,
                       std::uint16_t& status);
+
+// Where a streaming read puts the lines it decodes: the header line first,
+// then each body line as soon as its line end (or the file's end) is read.
+// The text passed is the reader's own buffer, valid only during the call.
+class TLineSink {
+ public:
+  virtual ~TLineSink() = default;
+  virtual void Add(const std::string& line) = 0;
+};
+
+// A line store as a sink: each line is added to it as it comes.
+class TStoreSink final : public TLineSink {
+ public:
+  explicit TStoreSink(scrambled::TLineStore& store) : store_(store) {}
+  void Add(const std::string& line) override { store_.Add(line); }
+
+ private:
+  scrambled::TLineStore& store_;
+};
+
+// The read-ahead buffer's size, unless a streaming read is given another.
+inline constexpr std::size_t kReadAheadSize = 1 << 16;
+
+// How the body of a file that was read to its end ended.
+struct TReadEnd {
+  // Whether the last body line ended with its line end. The format cannot
+  // tell a file cut short after a complete record from a whole one; our
+  // writer always ends the last line, so a missing line end points to a cut.
+  bool LastLineEnded;
+};
+
+// FillMemoFromFile's read, line by line into sink, in constant memory
+// whatever the file's size, with a read-ahead buffer of bufferSize bytes.
+// Status, errors and the refusal of files that are not regular are as
+// there; after an error the sink has had the lines completed before it.
+TReadEnd ReadLineFile(const std::string& fileName, TLineSink& sink, std::uint16_t& status,
+                      std::size_t bufferSize = kReadAheadSize);
+
+// The same from a descriptor the caller has opened, which may be a regular
+// file or a pipe (read until its writer closes it) and stays open after the
+// read. Anything else is refused as "File access denied".
+TReadEnd ReadLineFile(int fd, TLineSink& sink, std::uint16_t& status,
+                      std::size_t bufferSize = kReadAheadSize);
 
 }  // namespace CD81pvn

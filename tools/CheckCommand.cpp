@@ -1,6 +1,8 @@
 // ktw52-data check: the content rules of the question set and the word-button
 // captions, applied to the packed files exactly as the quiz reads them.
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -25,11 +27,14 @@ constexpr std::size_t kMinBuildablePercent = 90;
 
 // One file's lines, header first, or nothing when the load failed or left a
 // problem status: a file the quiz cannot read cleanly is not worth checking.
-std::optional<std::vector<std::string>> Load(const std::string& file_name, std::ostream& err) {
+// last_line_ended tells whether the last line had its line end.
+std::optional<std::vector<std::string>> Load(const std::string& file_name, bool& last_line_ended,
+                                             std::ostream& err) {
   const TLoadedFile load = LoadLineFile(file_name);
+  last_line_ended = load.last_line_ended;
   for (const std::string& message : load.messages) err << file_name << ": " << message << '\n';
   if (load.error) {
-    err << file_name << ": I/O error " << load.error->Code() << ": " << load.error->what() << '\n';
+    err << file_name << ": " << IoErrorText(*load.error) << '\n';
     return std::nullopt;
   }
   if (load.status != CD81pvn::kStatusClean) {
@@ -42,6 +47,28 @@ std::optional<std::vector<std::string>> Load(const std::string& file_name, std::
 bool IsLowerCaseWord(std::string_view word) {
   return !word.empty() &&
          std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The quiz's labels and buttons show the characters 32 to 126 as they are;
+// a control byte or one above 126 shows as a box, a blank or nothing.
+std::optional<unsigned char> FirstUnshowable(std::string_view text) {
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 || code > 126) return code;
+  }
+  return std::nullopt;
+}
+
+std::string Hex(unsigned char c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", c);
+  return text;
+}
+
+// What a rule about a whole line shows of it: its start.
+std::string LineStart(const std::string& line) {
+  constexpr std::size_t kShown = 32;
+  return line.size() <= kShown ? line : line.substr(0, kShown) + "...";
 }
 
 class TChecker {
@@ -87,6 +114,8 @@ class TChecker {
       }
       const std::string code(parts.question);
       const std::string answer(parts.answer);
+      // The header line is checked whole, with the file's limits.
+      if (line > 0) CheckShowable(questions_name_, line, code, "the code");
       if (code.empty()) {
         Fail(questions_name_, line, text, "code", "the code before the backslash is empty");
       } else if (const auto [first, is_new] = code_lines.emplace(code, line); !is_new) {
@@ -116,6 +145,25 @@ class TChecker {
     }
   }
 
+  // The limits of the reader and the store, in either file: a line longer
+  // than the store gives back, a header line with a byte the quiz cannot
+  // show, and a last line without its line end.
+  void CheckReaderLimits(const std::string& file_name, const std::vector<std::string>& lines,
+                         bool last_line_ended) {
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      if (lines[line].size() > scrambled::TLineStore::kMaxLineRead) {
+        Fail(file_name, line, LineStart(lines[line]), "line-length",
+             "the line has " + std::to_string(lines[line].size()) +
+                 " characters; the quiz gets only the first " +
+                 std::to_string(scrambled::TLineStore::kMaxLineRead));
+      }
+    }
+    if (!lines.empty()) CheckShowable(file_name, 0, lines[0], "the header line");
+    if (!last_line_ended) {
+      Fail(file_name, lines.size() - 1, LineStart(lines.back()), "line-end", kCutShortWarning);
+    }
+  }
+
   // In line order, each caption once, at the line that bears it first.
   void CheckEveryCaptionUsed() {
     for (std::size_t line = 0; line < shown_captions_.size(); ++line) {
@@ -138,6 +186,14 @@ class TChecker {
     std::string answer;
     std::vector<std::string> lacking;
   };
+
+  void CheckShowable(const std::string& file_name, std::size_t line, const std::string& text,
+                     const std::string& what) {
+    if (const auto byte = FirstUnshowable(text)) {
+      Fail(file_name, line, text, "showable",
+           what + " holds byte " + Hex(*byte) + ", which the quiz cannot show (32 to 126 only)");
+    }
+  }
 
   void CheckAnswer(std::size_t line, const std::string& answer) {
     // Answers are entered trimmed, so a blank at either end is a slip of the
@@ -199,14 +255,18 @@ class TChecker {
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 2) {
-    err << "usage: ktw52-data check QUESTIONS.bin BUTTONS.bin\n";
+    err << "usage: " << kCheckSynopsis << "\n";
     return kExitError;
   }
-  const auto questions = Load(args[0], err);
-  const auto captions = Load(args[1], err);
+  bool questions_ended = true;
+  bool captions_ended = true;
+  const auto questions = Load(args[0], questions_ended, err);
+  const auto captions = Load(args[1], captions_ended, err);
   if (!questions || !captions) return kExitError;
 
   TChecker checker(args[0], args[1], err);
+  checker.CheckReaderLimits(args[0], *questions, questions_ended);
+  checker.CheckReaderLimits(args[1], *captions, captions_ended);
   checker.CheckCaptions(*captions);
   checker.CheckQuestions(*questions);
   checker.CheckEveryCaptionUsed();

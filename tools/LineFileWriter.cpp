@@ -2,25 +2,26 @@
 #include "LineFileWriter.h"
 
 #include "CD81pvn.h"
+#include "LineFileFormat.h"
 
 namespace ktw52data {
+
+namespace format = scrambled::format;
 
 TLineFileWriter::TLineFileWriter(const std::string& stored_header)
     : TLineFileWriter(stored_header, Options{}) {}
 
 TLineFileWriter::TLineFileWriter(const std::string& stored_header, const Options& options)
     : random_(options.seed) {
-  bytes_ = options.raw_header.value_or(stored_header + "\r\n");
-  const std::string key_selector =
-      stored_header.size() < 2 ? stored_header : stored_header.substr(stored_header.size() - 2);
+  bytes_ = options.raw_header.value_or(stored_header + format::kHeaderLineEnd);
+  const std::string key_selector = format::KeySelectorOf(stored_header);
   CD81pvn::SetUpFileKey(key_selector, set_up_status_);
   stream_ = CD81pvn::KeyStream.Text;
 
-  const int s = key_selector.size() < 2 ? 0 : static_cast<unsigned char>(key_selector[1]);
-  for (int i = 0; i < s % 10 + 1; ++i) Put(Filler());
+  for (int i = 0; i < format::FirstPreambleFillerCount(key_selector); ++i) Put(Filler());
   const std::uint8_t length_byte = options.length_byte.value_or(Filler());
   Put(length_byte);
-  for (int i = 0; i < static_cast<std::uint8_t>(length_byte - 27) + 1; ++i) Put(Filler());
+  for (int i = 0; i < format::SecondPreambleFillerCount(length_byte); ++i) Put(Filler());
 }
 
 std::uint8_t TLineFileWriter::NextKey() {
@@ -34,11 +35,11 @@ void TLineFileWriter::PutRecord(std::uint8_t c, std::optional<std::uint8_t> seco
   const std::uint8_t data = NextKey() ^ c;
   Put(data);
   std::uint8_t parity = data;
-  if (line_length_ == 1 && data % 2 == 0) {
+  if (format::HasSecondCharacterFiller(line_length_, data)) {
     parity = second_filler.value_or(Filler());
     Put(parity);
   }
-  if (cursor_ % 5 == 0 && parity % 2 == 0) Put(Filler());
+  if (format::HasFifthPositionFiller(static_cast<std::uint16_t>(cursor_), parity)) Put(Filler());
 }
 
 void TLineFileWriter::AddChars(const std::string& chars) {
@@ -49,7 +50,7 @@ void TLineFileWriter::AddChars(const std::string& chars) {
 }
 
 void TLineFileWriter::AddLineEnd(std::uint8_t lf_char, std::optional<std::uint8_t> second_filler) {
-  PutRecord('\r', std::nullopt);
+  PutRecord(format::kCR, std::nullopt);
   // The reader combines the LF record's key byte with the last byte read, so
   // on a one-character line a due filler must repeat the data byte.
   const std::uint8_t k = stream_.empty() ? 0 : static_cast<std::uint8_t>(stream_[cursor_ - 1]);

@@ -1,55 +1,141 @@
-// ktw52-data unpack: the lines the reader gets from a scrambled line file.
-#include <iostream>
+// ktw52-data unpack: the lines the reader gets from a scrambled line file,
+// written out as the reader decodes them.
+#include <unistd.h>
 
+#include <iostream>
+#include <string_view>
+
+#include "CD81pvn.h"
 #include "Commands.h"
 #include "LoadedFile.h"
 
 namespace ktw52data {
 namespace {
 
+// Collects output in large blocks and hands each whole block to the stream,
+// so that a file of millions of lines costs a few hundred writes.
+class TBlockWriter {
+ public:
+  explicit TBlockWriter(std::ostream& out) : out_(out) { block_.reserve(kBlockSize); }
+  ~TBlockWriter() { Flush(); }
+  TBlockWriter(const TBlockWriter&) = delete;
+  TBlockWriter& operator=(const TBlockWriter&) = delete;
+
+  void Put(std::string_view text) {
+    if (block_.size() + text.size() > kBlockSize) Flush();
+    block_.append(text);
+  }
+  void Put(char c) {
+    if (block_.size() == kBlockSize) Flush();
+    block_.push_back(c);
+  }
+  void Flush() {
+    out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+    block_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kBlockSize = 1 << 18;
+  std::ostream& out_;
+  std::string block_;
+};
+
 // A JSON string of 8-bit text, each byte taken as the code point U+0000 to
 // U+00FF and written in UTF-8.
-std::string JsonString(const std::string& text) {
-  std::string json = "\"";
+void PutJsonString(TBlockWriter& out, std::string_view text) {
+  static constexpr const char* kHex = "0123456789abcdef";
+  out.Put('"');
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') {
-      json += '\\';
-      json += static_cast<char>(c);
+      out.Put('\\');
+      out.Put(ch);
     } else if (c < 0x20 || c == 0x7F) {
-      static const char* kHex = "0123456789abcdef";
-      json += "\\u00";
-      json += kHex[c >> 4];
-      json += kHex[c & 0xF];
+      const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+      out.Put(std::string_view(escape, sizeof escape));
     } else if (c < 0x80) {
-      json += static_cast<char>(c);
+      out.Put(ch);
     } else {
-      json += static_cast<char>(0xC0 | (c >> 6));
-      json += static_cast<char>(0x80 | (c & 0x3F));
+      out.Put(static_cast<char>(0xC0 | (c >> 6)));
+      out.Put(static_cast<char>(0x80 | (c & 0x3F)));
     }
   }
-  return json + "\"";
+  out.Put('"');
 }
 
-std::string JsonArray(const std::vector<std::string>& texts) {
-  std::string json = "[";
+void PutJsonArray(TBlockWriter& out, const std::vector<std::string>& texts) {
+  out.Put('[');
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) json += ", ";
-    json += JsonString(texts[i]);
+    if (i > 0) out.Put(", ");
+    PutJsonString(out, texts[i]);
   }
-  return json + "]";
+  out.Put(']');
 }
 
-void WriteJson(const TLoadedFile& load, std::ostream& out) {
-  out << "{\"status\": " << load.status << ", \"lines\": " << JsonArray(load.store.Lines())
-      << ", \"error\": ";
-  if (load.error) {
-    out << "{\"code\": " << load.error->Code() << ", \"message\": " << JsonString(load.error->what())
-        << "}";
-  } else {
-    out << "null";
+// Each line as it comes, one per output line.
+class TPlainLines final : public CD81pvn::TLineSink {
+ public:
+  explicit TPlainLines(TBlockWriter& out) : out_(out) {}
+  void Add(const std::string& line) override {
+    out_.Put(line);
+    out_.Put('\n');
   }
-  out << ", \"messages\": " << JsonArray(load.messages) << "}\n";
+
+ private:
+  TBlockWriter& out_;
+};
+
+// One JSON document whose "lines" array is written as the lines come; what
+// is known only at the end (status, error, messages) follows it.
+class TJsonLines final : public CD81pvn::TLineSink {
+ public:
+  explicit TJsonLines(TBlockWriter& out) : out_(out) { out_.Put("{\"lines\": ["); }
+  void Add(const std::string& line) override {
+    if (lines_++ > 0) out_.Put(", ");
+    PutJsonString(out_, line);
+  }
+  void Finish(const TStreamedLoad& load) {
+    out_.Put("], \"status\": ");
+    out_.Put(std::to_string(load.status));
+    out_.Put(", \"error\": ");
+    if (load.error) {
+      out_.Put("{\"code\": ");
+      out_.Put(std::to_string(load.error->Code()));
+      out_.Put(", \"message\": ");
+      PutJsonString(out_, load.error->what());
+      out_.Put('}');
+    } else {
+      out_.Put("null");
+    }
+    out_.Put(", \"messages\": ");
+    PutJsonArray(out_, load.messages);
+    out_.Put("}\n");
+  }
+
+ private:
+  TBlockWriter& out_;
+  std::size_t lines_ = 0;
+};
+
+// "-" is standard input, which may be a pipe as well as a file.
+TStreamedLoad Stream(const std::string& file_name, CD81pvn::TLineSink& sink) {
+  return file_name == "-" ? StreamLineFile(STDIN_FILENO, sink) : StreamLineFile(file_name, sink);
+}
+
+// The final report on stderr: what the key set-up said, then the error or
+// the status, which a JSON document holds instead; then the warning of a
+// last line without its line end (a load that ended in an error has none).
+void Report(const std::string& shown_name, const TStreamedLoad& load, bool json,
+            std::ostream& err) {
+  if (!json) {
+    for (const std::string& message : load.messages) err << shown_name << ": " << message << '\n';
+    if (load.error) {
+      err << shown_name << ": " << IoErrorText(*load.error) << '\n';
+    } else if (load.status != CD81pvn::kStatusClean) {
+      err << shown_name << ": load status " << load.status << '\n';
+    }
+  }
+  if (!load.last_line_ended) err << shown_name << ": warning: " << kCutShortWarning << '\n';
 }
 
 }  // namespace
@@ -57,24 +143,25 @@ void WriteJson(const TLoadedFile& load, std::ostream& out) {
 int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const bool json = !args.empty() && args[0] == "--json";
   if (args.size() != (json ? 2u : 1u)) {
-    err << "usage: ktw52-data unpack [--json] FILE\n";
+    err << "usage: " << kUnpackSynopsis << "\n";
     return kExitError;
   }
   const std::string& file_name = args.back();
-  const TLoadedFile load = LoadLineFile(file_name);
-  if (json) {
-    WriteJson(load, out);
-  } else {
-    for (const std::string& line : load.store.Lines()) out << line << '\n';
-    for (const std::string& message : load.messages) err << file_name << ": " << message << '\n';
-    if (load.error) {
-      err << file_name << ": I/O error " << load.error->Code() << ": " << load.error->what() << '\n';
-    } else if (load.status != 0) {
-      err << file_name << ": load status " << load.status << '\n';
+  TStreamedLoad load;
+  {
+    TBlockWriter writer(out);
+    if (json) {
+      TJsonLines lines(writer);
+      load = Stream(file_name, lines);
+      lines.Finish(load);
+    } else {
+      TPlainLines lines(writer);
+      load = Stream(file_name, lines);
     }
   }
+  Report(file_name == "-" ? "standard input" : file_name, load, json, err);
   if (load.error) return kExitError;
-  return load.status == 0 ? kExitOk : kExitLoadStatus;
+  return load.status == CD81pvn::kStatusClean ? kExitOk : kExitLoadStatus;
 }
 
 }  // namespace ktw52data

@@ -41,7 +41,7 @@ void PrintHelp(std::ostream& out) {
          "  --help     print this help and exit\n"
          "  --version  print the version and exit\n"
          "\n"
-         "A SOURCE or OUT of - is standard input or standard output.\n"
+         "A SOURCE, OUT or FILE of - is standard input or standard output.\n"
          "Exit status: 0 done, 1 a load with a problem status or a broken content rule,\n"
          "2 an I/O error, a source the format cannot hold, or bad usage.\n";
 }

@@ -16,21 +16,24 @@
 
 namespace damaged {
 
-// One load of a file: its lines, its status word or its I/O error, and the
-// messages of the key set-up, in the order they came.
+// One load of a file: its lines, its status word or its I/O error, the
+// messages of the key set-up, in the order they came, and whether a load
+// that got to the end found the last line's line end.
 struct TReport {
   std::vector<std::string> lines;
   std::uint16_t status = 0;
   std::optional<int> error_code;
   std::vector<std::string> messages;
+  bool last_line_ended = true;
 };
 
 inline TReport ReportOf(const std::string& path) {
   TReport report;
   CD81pvn::SetMessageSink([&report](const std::string& text) { report.messages.push_back(text); });
   scrambled::TStringLineStore store;
+  CD81pvn::TStoreSink sink(store);
   try {
-    CD81pvn::FillMemoFromFile(store, path, report.status);
+    report.last_line_ended = CD81pvn::ReadLineFile(path, sink, report.status).LastLineEnded;
   } catch (const scrambled::InOutError& error) {
     report.error_code = error.Code();
   }

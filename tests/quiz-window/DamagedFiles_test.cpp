@@ -4,6 +4,7 @@
 // reader's findings call for, in their order, and then a window that takes
 // input and quits with exit code 0. The preloaded start-up driver closes the
 // boxes, gives the input and clicks "&Quit".
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -139,8 +140,33 @@ TEST_F(DamagedFilesTest, AFolderInAFilesPlaceShowsTheIoErrorThenAWorkingWindow) 
     WriteCleanFiles();
     std::filesystem::remove(PathOf(*content));
     std::filesystem::create_directory(PathOf(*content));
-    ExpectStartUp({"error box: I/O error 21."});
+    ExpectStartUp({"error box: File access denied."});
     std::filesystem::remove(PathOf(*content));
+  }
+}
+
+// A FIFO that no program writes to and a device that never ends: the reader
+// refuses both before reading, so the window opens as after any failed open.
+// RunProgram's time limit fails a start-up that waits.
+TEST_F(DamagedFilesTest, AFifoOrADeviceInAFilesPlaceShowsAccessDeniedThenAWorkingWindow) {
+  struct Case {
+    const char* name;
+    void (*put)(const std::string& path);
+  };
+  const Case kCases[] = {
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a device",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+  };
+  for (const Case& c : kCases) {
+    for (const TContent* content : kFiles) {
+      SCOPED_TRACE(std::string(c.name) + " as " + content->file_name);
+      WriteCleanFiles();
+      std::filesystem::remove(PathOf(*content));
+      c.put(PathOf(*content));
+      ExpectStartUp({"error box: File access denied."});
+      std::filesystem::remove(PathOf(*content));
+    }
   }
 }
 

@@ -459,7 +459,7 @@ TEST_F(ReaderTest, FailedOpenRaisesItsCodeAndLeavesTheStoreAlone) {
       {"no such folder on the way", PathOf("nowhere/QSet.bin"), scrambled::kInvalidFilename},
       {"a file on the way", PathOf("plain/QSet.bin"), scrambled::kInvalidFilename},
       {"a name too long", PathOf(std::string(300, 'n')), scrambled::kInvalidFilename},
-      {"a folder in the file's place", PathOf("folder"), EISDIR},
+      {"a folder in the file's place", PathOf("folder"), scrambled::kFileAccessDenied},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

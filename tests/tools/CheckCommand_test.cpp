@@ -247,4 +247,69 @@ TEST_F(CheckTest, FilesThatDoNotLoadCleanlyAreRefusedWithStatusTwo) {
   }
 }
 
+// What the reader and the store would do to a line the rules above pass:
+// cut it at the store's limit, show a byte the quiz cannot draw, or take a
+// file cut short at a record boundary for a whole one.
+TEST_F(CheckTest, EachLimitOfTheReaderNamesItsFileLineAndRule) {
+  struct Case {
+    const char* name;
+    const char* file;  // which file is damaged
+    std::size_t line;  // replaced in it, or appended when past the end
+    std::string text;
+    bool cut_short;  // the damaged file's last line written without its line end
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"a question of 5000 characters", "QSet.bin", 2, "LONG\\" + std::string(4995, 'a'), false,
+       "QSet.bin line 2 (source line 3): \"LONG\\aaaaaaaaaaaaaaaaaaaaaaaaaaa...\": line-length: "
+       "the line has 5000 characters; the quiz gets only the first 4096"},
+      {"a caption of 4097 characters", "ButtonText.bin", 55, std::string(4097, 'z'), false,
+       "ButtonText.bin line 55 (source line 56): \"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...\": "
+       "line-length: the line has 4097 characters"},
+      {"a control byte in the question header", "QSet.bin", 0, "HD\x01\\aa north 1/2", false,
+       "QSet.bin line 0 (source line 1): \"HD\x01\\aa north 1/2\": showable: the header line "
+       "holds byte 0x01, which the quiz cannot show (32 to 126 only)"},
+      {"a byte above 126 in the question header", "QSet.bin", 0, "H\xe9\\aa north 1/2", false,
+       "QSet.bin line 0 (source line 1): \"H\xe9\\aa north 1/2\": showable: the header line "
+       "holds byte 0xE9"},
+      {"a byte above 126 in the caption header", "ButtonText.bin", 0, "\x7f", false,
+       "ButtonText.bin line 0 (source line 1): \"\x7f\": showable: the header line holds byte "
+       "0x7F"},
+      {"a tab in a code", "QSet.bin", 2, "PK\tWND\\aa", false,
+       "QSet.bin line 2 (source line 3): \"PK\tWND\": showable: the code holds byte 0x09"},
+      {"a question set cut after a complete record", "QSet.bin", 2, "CLD\\clou", true,
+       "QSet.bin line 2 (source line 3): \"CLD\\clou\": line-end: the last line has no line "
+       "end: the file may have been cut short"},
+      {"captions cut after a complete record", "ButtonText.bin", 55, "cd", true,
+       "ButtonText.bin line 55 (source line 56): \"cd\": line-end: the last line has no line "
+       "end: the file may have been cut short"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Lines files[2] = {CleanQuestions(), FiftySixCaptions()};
+    Lines& damaged = files[std::string(c.file) == "QSet.bin" ? 0 : 1];
+    if (c.line < damaged.size()) {
+      damaged[c.line] = c.text;
+    } else {
+      damaged.push_back(c.text);
+    }
+    std::string paths[2];
+    for (int i = 0; i < 2; ++i) {
+      const Lines& lines = files[i];
+      ktw52data::TLineFileWriter writer(lines.at(0));
+      for (std::size_t j = 1; j < lines.size(); ++j) {
+        if (c.cut_short && &lines == &damaged && j + 1 == lines.size()) {
+          writer.AddChars(lines[j]);
+        } else {
+          writer.AddLine(lines[j]);
+        }
+      }
+      paths[i] = WriteFile(i == 0 ? "QSet.bin" : "ButtonText.bin", writer.Bytes());
+    }
+    const auto run = Run(ktw52data::Check, {paths[0], paths[1]});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+  }
+}
+
 }  // namespace

@@ -2,8 +2,12 @@
 // files, the fuzz seeds, files and places it cannot use. Whatever it is
 // handed, it reports what the reader found, with its exit status, and is
 // never ended by a signal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,6 +19,8 @@
 #include <vector>
 
 #include "DamagedFiles.h"
+#include "LineFileWriter.h"
+#include "LoadedFile.h"
 #include "ToolFixture.h"
 #include "ToolProcess.h"
 
@@ -35,11 +41,14 @@ TProcess ExpectedUnpack(const std::string& path) {
   for (const std::string& message : report.messages) expected.err += path + ": " + message + "\n";
   if (report.error_code) {
     expected.code = ktw52data::kExitError;
-    expected.err += path + ": I/O error " + std::to_string(*report.error_code) + ": " +
-                    scrambled::InOutError::MessageFor(*report.error_code) + "\n";
+    expected.err +=
+        path + ": " + ktw52data::IoErrorText(scrambled::InOutError(*report.error_code)) + "\n";
   } else if (report.status != 0) {
     expected.code = ktw52data::kExitLoadStatus;
     expected.err += path + ": load status " + std::to_string(report.status) + "\n";
+  }
+  if (!report.last_line_ended) {
+    expected.err += path + ": warning: " + ktw52data::kCutShortWarning + "\n";
   }
   return expected;
 }
@@ -98,7 +107,7 @@ TEST_F(HostileTest, UnpackOfWhatCannotBeReadGivesTheIoError) {
     int code;
   };
   const Case kCases[] = {
-      {"a folder in the file's place", PathOf("folder"), EISDIR},
+      {"a folder in the file's place", PathOf("folder"), scrambled::kFileAccessDenied},
       {"a file in place of a folder on the way", PathOf("plain/QSet.bin"),
        scrambled::kInvalidFilename},
       {"no such file", PathOf("missing.bin"), scrambled::kFileNotFound},
@@ -111,6 +120,121 @@ TEST_F(HostileTest, UnpackOfWhatCannotBeReadGivesTheIoError) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.path + ": I/O error " + std::to_string(c.code) + ": " +
                            scrambled::InOutError::MessageFor(c.code) + "\n");
+  }
+}
+
+// A FIFO without a writer, a device that never ends and a folder: each is
+// refused at once. The alarm ends a tool that waits, which fails the test.
+TEST_F(HostileTest, UnpackOfAFifoADeviceOrAFolderIsAccessDeniedWithoutWaiting) {
+  const std::string fifo = PathOf("fifo.bin");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = PathOf("QSet.bin");
+  std::filesystem::create_directory(folder);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), folder}) {
+    for (const Lines& args : {Lines{"unpack", path}, Lines{"unpack", "--json", path}}) {
+      SCOPED_TRACE(args.back() + (args.size() == 3 ? " as JSON" : ""));
+      const TProcess run = RunTool(args, [] { alarm(10); });
+      EXPECT_FALSE(run.signaled) << "signal " << run.code;
+      EXPECT_EQ(run.code, ktw52data::kExitError);
+      if (args.size() == 2) {
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, path + ": I/O error 5: File access denied\n");
+      } else {
+        EXPECT_EQ(run.out,
+                  "{\"lines\": [], \"status\": 0, \"error\": {\"code\": 5, \"message\": "
+                  "\"File access denied\"}, \"messages\": []}\n");
+      }
+    }
+  }
+}
+
+// An error whose code has no message of its own is said once: reading its
+// own memory from address 0 fails with EIO.
+TEST_F(HostileTest, AnIoErrorWithoutAMessageIsSaidOnce) {
+  const TProcess run = RunTool({"unpack", "/proc/self/mem"});
+  EXPECT_EQ(run.code, ktw52data::kExitError);
+  EXPECT_EQ(run.err, "/proc/self/mem: I/O error 5\n");
+}
+
+// "-" reads standard input, a pipe or a file, as it streams in.
+TEST_F(HostileTest, UnpackOfDashReadsStandardInput) {
+  ktw52data::TLineFileWriter writer("Standard input 47");
+  for (int i = 0; i < 20000; ++i) writer.AddLine("line " + std::to_string(i));
+  const std::string path = WriteFile("in.bin", writer.Bytes());
+  std::string expected = "Standard input 47\n";
+  for (int i = 0; i < 20000; ++i) expected += "line " + std::to_string(i) + "\n";
+
+  const auto from_file = [&path] {
+    const int fd = open(path.c_str(), O_RDONLY);
+    dup2(fd, STDIN_FILENO);
+  };
+  // A writer process feeds the pipe, which holds less than the file.
+  const auto from_pipe = [&path] {
+    int ends[2];
+    if (pipe(ends) != 0) _exit(126);
+    if (fork() == 0) {
+      const std::string bytes = ReadBytes(path);
+      for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = write(ends[1], bytes.data() + done, bytes.size() - done);
+        if (n <= 0) _exit(1);
+        done += static_cast<std::size_t>(n);
+      }
+      _exit(0);
+    }
+    dup2(ends[0], STDIN_FILENO);
+    close(ends[0]);
+    close(ends[1]);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> in_child;
+  };
+  const Case kCases[] = {{"a file", from_file}, {"a pipe", from_pipe}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const TProcess run = RunTool({"unpack", "-"}, [&] {
+      alarm(10);
+      c.in_child();
+    });
+    EXPECT_FALSE(run.signaled) << "signal " << run.code;
+    EXPECT_EQ(run.code, ktw52data::kExitOk);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out == expected) << "the lines differ";
+  }
+}
+
+TEST_F(HostileTest, UnpackWarnsOfALastLineWithoutItsLineEndAndKeepsItsStatus) {
+  ktw52data::TLineFileWriter cut("Cut 47");
+  cut.AddLine("CLD\\cloud");
+  cut.AddChars("CLD\\clou");
+  ktw52data::TLineFileWriter faulty("Cut 47");
+  faulty.AddChars("x");
+  faulty.AddLineEnd('y');
+  faulty.AddChars("z");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Lines options;
+    int code;
+  };
+  const Case kCases[] = {
+      {"a clean file", cut.Bytes(), {}, ktw52data::kExitOk},
+      {"as JSON", cut.Bytes(), {"--json"}, ktw52data::kExitOk},
+      {"a file with status 2", faulty.Bytes(), {}, ktw52data::kExitLoadStatus},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = WriteFile("cut.bin", c.bytes);
+    Lines args = {"unpack"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(path);
+    const TProcess run = RunTool(args);
+    EXPECT_EQ(run.code, c.code);
+    const std::string status =
+        c.code == ktw52data::kExitLoadStatus ? path + ": load status 2\n" : "";
+    EXPECT_EQ(run.err, status + path +
+                           ": warning: the last line has no line end: the file may have been cut "
+                           "short\n");
   }
 }
 

@@ -17,8 +17,8 @@ TEST_F(ToolTest, JsonGivesStatusLinesAsLatin1CodePointsAndNoError) {
   const auto run = Unpack({"--json", WriteFile("f.bin", writer.Bytes())});
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.out,
-            "{\"status\": 0, \"lines\": [\"caf\xc3\xa9 \\\"q\\\"\\\\\", \"tab\\u0009here\", \"*\"], "
-            "\"error\": null, \"messages\": []}\n");
+            "{\"lines\": [\"caf\xc3\xa9 \\\"q\\\"\\\\\", \"tab\\u0009here\", \"*\"], "
+            "\"status\": 0, \"error\": null, \"messages\": []}\n");
 }
 
 TEST_F(ToolTest, JsonAfterAnIoErrorGivesTheStateAtTheFault) {
@@ -29,7 +29,7 @@ TEST_F(ToolTest, JsonAfterAnIoErrorGivesTheStateAtTheFault) {
   const auto run = Unpack({"--json", WriteFile("f.bin", bytes.substr(0, bytes.size() - 1))});
   EXPECT_EQ(run.exit_status, 2);
   EXPECT_EQ(run.out,
-            "{\"status\": 0, \"lines\": [\"K\", \"complete\"], "
+            "{\"lines\": [\"K\", \"complete\"], \"status\": 0, "
             "\"error\": {\"code\": 100, \"message\": \"Read beyond end of file\"}, "
             "\"messages\": [\"There is a problem in CD81pvn, ID:2005oct9\"]}\n");
 }
