@@ -15,6 +15,9 @@ TLabel::TLabel(TForm& owner, std::string name)
   // them must show as typed.
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A label's text is in the window-text colour, also on the form's
+  // button face, where Qt would take the button-text colour.
+  label_->setForegroundRole(QPalette::WindowText);
 }
 
 std::string TLabel::Caption() const { return FromQString(label_->text()); }
@@ -42,15 +45,9 @@ void TLabel::SetFont(const TFont& font) {
   FitCaption();
 }
 
-TColor TLabel::FontColor() const {
-  return FromQColor(label_->palette().color(QPalette::WindowText));
-}
+TColor TLabel::FontColor() const { return TextColor(*label_); }
 
-void TLabel::SetFontColor(TColor color) {
-  QPalette palette = label_->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(color));
-  label_->setPalette(palette);
-}
+void TLabel::SetFontColor(TColor color) { SetTextColor(*label_, color); }
 
 void TLabel::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);

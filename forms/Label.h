@@ -27,6 +27,7 @@ class TLabel final : public TControl {
   void SetAutoSize(bool auto_size);
   void SetAlignment(TAlignment alignment);
   void SetFont(const TFont& font);
+  // The colour the caption is drawn in; the window-text colour until set.
   TColor FontColor() const;
   void SetFontColor(TColor color);
 
