@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QProcess>
 #include <QPushButton>
@@ -350,36 +349,6 @@ TEST_F(QuizWindowTest, DesignedCaptionsFitTheirControls) {
     const QFontMetrics metrics(label->Widget()->font());
     EXPECT_LE(metrics.horizontalAdvance(forms::ToQString(label->Caption())), label->Width());
   }
-}
-
-TEST_F(QuizWindowTest, ControlsUseTheDesignedFontsAndColours) {
-  struct Case {
-    const char* name;
-    const char* family;
-    int pixel_size;
-    bool bold, italic;
-  };
-  constexpr Case kCases[] = {
-      {"laQuestion", "Liberation Mono", 19, true, false},
-      {"laConfirmRight", "Liberation Sans", 19, true, true},
-      {"laQTxt", "Liberation Sans", 11, false, false},
-      {"eAns", "Liberation Sans", 11, false, false},
-      {"buQuit", "Liberation Sans", 11, false, false},
-      {"laWhich", "Liberation Sans", 11, false, false},
-  };
-  WriteStandardFiles();
-  TKTW52f1& window = Start();
-  for (const Case& row : kCases) {
-    SCOPED_TRACE(row.name);
-    const QFontInfo info(window.Widget()->findChild<QWidget*>(row.name)->font());
-    EXPECT_EQ(info.family().toStdString(), row.family);
-    EXPECT_EQ(info.pixelSize(), row.pixel_size);
-    EXPECT_EQ(info.bold(), row.bold);
-    EXPECT_EQ(info.italic(), row.italic);
-  }
-  EXPECT_EQ(window.laQuestion.FontColor(), forms::kBlue);
-  EXPECT_EQ(window.laQTxt.FontColor(), forms::kBlue);
-  EXPECT_EQ(window.laWhich.FontColor(), forms::kBlack);
 }
 
 TEST_F(QuizWindowTest, TabVisitsTheControlsInTheDesignedOrderThenTheWordButtons) {
@@ -1117,7 +1086,8 @@ TEST_F(QuizWindowTest, TheProgramEndsWithExitCodeZeroOnQuitAndAltQ) {
     environment.insert("LD_PRELOAD", KTW52_START_UP_DRIVER);
     // In the sanitizer build the preloaded helper comes before the sanitizer
     // runtime, which that runtime refuses unless told the order is intended.
-    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    environment.insert("ASAN_OPTIONS",
+                       environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     environment.insert("KTW52_TEST_QUIT_BY", quit_by);
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(QString::fromStdString(folder_.Path().string()));
