@@ -1,16 +1,32 @@
-// Labels, with the auto-size rule that keeps a right-aligned label's right edge.
+// Labels, with the auto-size rule that keeps a right-aligned label's right edge
+// and what assistive technology is told about them.
 #include "Label.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 
+#include "Accessibility.h"
 #include "QtBoundary.h"
 
 namespace forms {
 
+// The Qt label, raising an alert for assistive technology when it is shown,
+// if it is an announced one.
+class TLabelWidget final : public QLabel {
+ public:
+  bool announced = false;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QLabel::showEvent(event);
+    if (announced) NotifyAssistiveTechnology(*this, QAccessible::Alert);
+  }
+};
+
 TLabel::TLabel(TForm& owner, std::string name)
-    : TControl(owner, std::move(name), new QLabel), label_(static_cast<QLabel*>(Widget())) {
+    : TControl(owner, std::move(name), new TLabelWidget),
+      label_(static_cast<TLabelWidget*>(Widget())) {
   // Captions are data (questions, answers); markup or an access-key mark in
   // them must show as typed.
   label_->setTextFormat(Qt::PlainText);
@@ -25,6 +41,8 @@ std::string TLabel::Caption() const { return FromQString(label_->text()); }
 void TLabel::SetCaption(const std::string& caption) {
   label_->setText(ToQString(caption));
   FitCaption();
+  // Qt reads the new caption out as the name, but tells no one it changed.
+  if (!AccessibleNameSet()) NotifyAssistiveTechnology(*label_, QAccessible::NameChanged);
 }
 
 void TLabel::SetAutoSize(bool auto_size) {
@@ -53,6 +71,10 @@ void TLabel::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
   FitCaption();
 }
+
+void TLabel::SetLabelFor(TControl& control) { label_->setBuddy(control.Widget()); }
+
+void TLabel::SetAnnounced(bool announced) { label_->announced = announced; }
 
 void TLabel::FitCaption() {
   if (!auto_size_) return;

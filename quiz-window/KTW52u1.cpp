@@ -147,6 +147,7 @@ TKTW52f1::TKTW52f1()
     button->SetCaption("+");
     button->SetHint(std::string(word));
     button->SetAccessibleName(std::string(word));
+    button->SetAccessibleDescription("Compass key");
   }
   laDirectionsTxt.SetAutoSize(false);
   laDirectionsTxt.SetAlignment(forms::TAlignment::Center);
@@ -179,23 +180,23 @@ TKTW52f1::TKTW52f1()
   laQTxt.SetCaption("What does the following stand for in a METAR remark?");
 
   // Names for assistive technology; the compass keys have theirs above.
-  laQuestion.SetAccessibleName("Question");
+  laQuestion.SetAccessibleDescription("Question");
   eAns.SetAccessibleName("Answer");
   Memo1.SetAccessibleName("Question store");
   buQuit.SetAccessibleName("Quit");
   buBS.SetAccessibleName("Remove last word");
   buClearWord.SetAccessibleName("Clear answer");
   mButtonLabels.SetAccessibleName("Word button labels");
-  laWhich.SetAccessibleName("Question number");
-  laDirectionsTxt.SetAccessibleName("Directions");
+  laWhich.SetAccessibleDescription("Question number");
   buCheat.SetAccessibleName("Cheat");
-  laAns.SetAccessibleName("Expected answer");
+  laAns.SetAccessibleDescription("Expected answer");
   buSpace.SetAccessibleName("space");
   buStroke.SetAccessibleName("stroke");
-  laConfirmRight.SetAccessibleName("Right answer");
+  laConfirmRight.SetAccessibleDescription("Right answer");
+  laConfirmRight.SetAnnounced(true);
   buAuto.SetAccessibleName("Auto-answer");
   buHelp.SetAccessibleName("Help");
-  laQTxt.SetAccessibleName("Prompt");
+  laQTxt.SetLabelFor(eAns);
 
   // Bindings.
   OnCreate = [this] { FormCreate(*this); };

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "AccessibleEvents.h"
 #include "FormsTestSupport.h"
 #include "LineFileWriter.h"
 #include "QtBoundary.h"
@@ -390,10 +392,118 @@ TEST_F(QuizWindowTest, EveryControlHasAnAccessibleNameAndTheCompassKeysTheirDire
     SCOPED_TRACE(direction);
     EXPECT_EQ(button->Caption(), "+");
     EXPECT_EQ(button->Widget()->toolTip().toStdString(), direction);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(button->Widget())
-                  ->text(QAccessible::Name)
-                  .toStdString(),
-              direction);
+    const QAccessibleInterface* key = QAccessible::queryAccessibleInterface(button->Widget());
+    EXPECT_EQ(key->text(QAccessible::Name).toStdString(), direction);
+    // The tooltip repeats the direction; it must not be read out twice.
+    const QString description = key->text(QAccessible::Description);
+    EXPECT_FALSE(description.contains(QString::fromLatin1(direction))) << description.toStdString();
+  }
+}
+
+// The question part of the line drawn last, as the standard set has it.
+std::string DrawnQuestion(const TKTW52f1& window) {
+  const std::string& line = kQuestions[window.LastQuestion];
+  return line.substr(0, line.find('\\'));
+}
+
+TEST_F(QuizWindowTest, ContentLabelsAreReadOutByWhatTheyShowAndFollowIt) {
+  enum class TStep { None, Cheat, RightAnswer };
+  struct Case {
+    const char* name;
+    TStep step;
+    forms::TLabel TKTW52f1::*label;
+    std::function<std::string(const TKTW52f1&)> shown;
+    const char* description;
+    int name_changes;  // told to assistive technology during the step
+  };
+  const auto question = [](const TKTW52f1& window) { return DrawnQuestion(window); };
+  const auto number = [](const TKTW52f1& window) { return std::to_string(window.LastQuestion); };
+  const auto answer = [](const TKTW52f1&) { return std::string("peak wind shift"); };
+  const auto yes = [](const TKTW52f1&) { return std::string("Yes !"); };
+  const Case kCases[] = {
+      {"question at start-up", TStep::None, &TKTW52f1::laQuestion, question, "Question", 0},
+      {"question after a right answer", TStep::RightAnswer, &TKTW52f1::laQuestion, question,
+       "Question", 1},
+      {"number at start-up", TStep::None, &TKTW52f1::laWhich, number, "Question number", 0},
+      {"number after a right answer", TStep::RightAnswer, &TKTW52f1::laWhich, number,
+       "Question number", 1},
+      {"answer after Cheat", TStep::Cheat, &TKTW52f1::laAns, answer, "Expected answer", 0},
+      {"confirmation after a right answer", TStep::RightAnswer, &TKTW52f1::laConfirmRight, yes,
+       "Right answer", 0},
+  };
+  WriteStandardFiles();
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.name);
+    TKTW52f1& window = Start();
+    TAccessibleEventRecorder events;
+    if (row.step == TStep::Cheat) Click(window.buCheat);
+    if (row.step == TStep::RightAnswer) AnswerRight();
+    QWidget* label = (window.*row.label).Widget();
+    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+    EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(), row.shown(window));
+    EXPECT_EQ(spoken->text(QAccessible::Description).toStdString(), row.description);
+    EXPECT_FALSE(spoken->state().invisible);
+    EXPECT_EQ(events.Count(label, QAccessible::NameChanged), row.name_changes);
+  }
+}
+
+TEST_F(QuizWindowTest, EachRightAnswerIsAnnouncedAndNothingElse) {
+  WriteStandardFiles();
+  TKTW52f1& window = Start();
+  TAccessibleEventRecorder events;
+  const QWidget* yes = window.laConfirmRight.Widget();
+  Type("peak wind");
+  Click(window.buCheat);
+  EXPECT_EQ(events.Count(yes, QAccessible::Alert), 0);
+  Click(window.buAuto);
+  EXPECT_EQ(events.Count(yes, QAccessible::Alert), 1);
+  Type("peak wind shift");
+  EXPECT_EQ(events.Count(yes, QAccessible::Alert), 2);
+}
+
+TEST_F(QuizWindowTest, ThePromptIsTheLabelOfTheAnswerBox) {
+  WriteStandardFiles();
+  TKTW52f1& window = Start();
+  QAccessibleInterface* prompt = QAccessible::queryAccessibleInterface(window.laQTxt.Widget());
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window.eAns.Widget());
+  EXPECT_EQ(prompt->text(QAccessible::Name).toStdString(),
+            "What does the following stand for in a METAR remark?");
+  // Each side names the other: the box is labelled by the prompt, which is
+  // the box's label.
+  const auto labelled = prompt->relations(QAccessible::Labelled);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled.front().first, box);
+  const auto labels = box->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first, prompt);
+  EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Answer");
+}
+
+TEST_F(QuizWindowTest, WhatIsHiddenIsNotInTheAccessibleTree) {
+  struct Case {
+    const char* control;
+    bool before_cheat, after_cheat;  // present and visible to assistive technology
+  };
+  constexpr Case kCases[] = {
+      {"Memo1", false, false},          {"mButtonLabels", false, false}, {"laAns", false, true},
+      {"laConfirmRight", false, false}, {"laQuestion", true, true},      {"buAuto", true, true},
+  };
+  WriteStandardFiles();
+  TKTW52f1& window = Start();
+  const auto exposed = [&window](const char* name) {
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window.Widget());
+    for (int i = 0; i < tree->childCount(); ++i) {
+      QAccessibleInterface* child = tree->child(i);
+      if (child->object()->objectName() == QLatin1String(name)) return !child->state().invisible;
+    }
+    return false;
+  };
+  for (const bool cheated : {false, true}) {
+    if (cheated) Click(window.buCheat);
+    for (const Case& row : kCases) {
+      SCOPED_TRACE(std::string(row.control) + (cheated ? " after Cheat" : " before Cheat"));
+      EXPECT_EQ(exposed(row.control), cheated ? row.after_cheat : row.before_cheat);
+    }
   }
 }
 
