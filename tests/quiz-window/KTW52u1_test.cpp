@@ -370,9 +370,24 @@ TEST_F(QuizWindowTest, TabVisitsTheControlsInTheDesignedOrderThenTheWordButtons)
     visited.push_back(FocusedName());
   }
   EXPECT_EQ(visited, expected);
-  EXPECT_EQ(window.Memo1.TabOrder(), 1);
-  EXPECT_EQ(window.mButtonLabels.TabOrder(), 5);
-  EXPECT_EQ(window.buAuto.TabOrder(), 27);
+  // The whole designed order, the controls that Tab passes by included.
+  forms::TControl* const kDesignedOrder[] = {
+      &window.eAns,          &window.Memo1,    &window.buQuit,  &window.buBS,   &window.buClearWord,
+      &window.mButtonLabels, &window.buD0,     &window.buD1,    &window.buD2,   &window.buD3,
+      &window.buD4,          &window.buD5,     &window.buD6,    &window.buD7,   &window.buCheat,
+      &window.buDig0,        &window.buDig4,   &window.buSpace, &window.buDig5, &window.buDig6,
+      &window.buDig7,        &window.buDig8,   &window.buDig9,  &window.buDig1, &window.buDig2,
+      &window.buDig3,        &window.buStroke, &window.buAuto,  &window.buHelp,
+  };
+  for (std::size_t i = 0; i < std::size(kDesignedOrder); ++i) {
+    SCOPED_TRACE(kDesignedOrder[i]->Name());
+    EXPECT_EQ(kDesignedOrder[i]->TabOrder(), static_cast<int>(i));
+  }
+  for (forms::TLabel* label : {&window.laQuestion, &window.laWhich, &window.laDirectionsTxt,
+                               &window.laAns, &window.laConfirmRight, &window.laQTxt}) {
+    EXPECT_EQ(label->TabOrder(), -1);
+  }
+  EXPECT_EQ(WordButtons[0]->TabOrder(), 29);
   EXPECT_EQ(WordButtons[55]->TabOrder(), 84);
 }
 
