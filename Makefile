@@ -83,6 +83,13 @@ run: build
 install: build
 	cmake --install $(BUILD)
 
+# make screenshot: renews docs/window.png, the README's picture of the window,
+# from the real program on the shipped data files, drawn offscreen.
+.PHONY: screenshot
+screenshot: build
+	cd $(BUILD)/data && QT_QPA_PLATFORM=offscreen KTW52_SCREENSHOT=$(CURDIR)/docs/window.png \
+	  LD_PRELOAD=$(CURDIR)/$(BUILD)/docs/libktw52-screenshot-driver.so ../quiz-window/KTW52
+
 clean:
 	rm -rf $(BUILD)
 

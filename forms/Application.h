@@ -12,7 +12,8 @@ class QApplication;
 namespace forms {
 
 // Initialises the toolkit without handing it the command line (the program
-// takes no arguments), creates forms, and runs the event loop. The first form
+// takes no arguments) and with the desktop's style, access keys always
+// underlined; creates forms, and runs the event loop. The first form
 // created is the main form; closing it ends the loop. The application owns its
 // forms and frees them before the toolkit.
 class TApplication {

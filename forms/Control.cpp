@@ -51,4 +51,8 @@ void TControl::SetAccessibleName(const std::string& name) {
   accessible_name_set_ = true;
 }
 
+void TControl::SetAccessibleDescription(const std::string& description) {
+  widget_->setAccessibleDescription(ToQString(description));
+}
+
 }  // namespace forms

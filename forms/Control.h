@@ -60,8 +60,12 @@ class TControl : public TComponent {
 
   // The tooltip text.
   void SetHint(const std::string& hint);
-  // The name that assistive technology reads out for the control.
+  // The name that assistive technology reads out for the control. Without one
+  // a control is read out by its caption or text.
   void SetAccessibleName(const std::string& name);
+  // What assistive technology says about the control after its name, in place
+  // of the tooltip, which would otherwise stand in for it.
+  void SetAccessibleDescription(const std::string& description);
 
   // The form that owns the control.
   TForm& Owner() const { return owner_; }

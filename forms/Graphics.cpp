@@ -1,4 +1,8 @@
-// The Qt side of fonts: the designed Windows families and their stand-ins.
+// The Qt side of fonts and colours: the designed Windows families and their
+// stand-ins, and font colours on the palette.
+#include <QPalette>
+#include <QWidget>
+
 #include "QtBoundary.h"
 
 namespace forms {
@@ -21,6 +25,21 @@ QFont ToQFont(const TFont& font) {
   result.setBold(font.Bold);
   result.setItalic(font.Italic);
   return result;
+}
+
+void SetTextColor(QWidget& widget, TColor color) {
+  QPalette palette = widget.palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      palette.setColor(group, role, ToQColor(color));
+    }
+  }
+  widget.setPalette(palette);
+}
+
+TColor TextColor(const QWidget& widget) {
+  return FromQColor(widget.palette().color(QPalette::Active, widget.foregroundRole()));
 }
 
 }  // namespace forms

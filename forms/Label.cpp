@@ -1,20 +1,39 @@
-// Labels, with the auto-size rule that keeps a right-aligned label's right edge.
+// Labels, with the auto-size rule that keeps a right-aligned label's right edge
+// and what assistive technology is told about them.
 #include "Label.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 
+#include "Accessibility.h"
 #include "QtBoundary.h"
 
 namespace forms {
 
+// The Qt label, raising an alert for assistive technology when it is shown,
+// if it is an announced one.
+class TLabelWidget final : public QLabel {
+ public:
+  bool announced = false;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QLabel::showEvent(event);
+    if (announced) NotifyAssistiveTechnology(*this, QAccessible::Alert);
+  }
+};
+
 TLabel::TLabel(TForm& owner, std::string name)
-    : TControl(owner, std::move(name), new QLabel), label_(static_cast<QLabel*>(Widget())) {
+    : TControl(owner, std::move(name), new TLabelWidget),
+      label_(static_cast<TLabelWidget*>(Widget())) {
   // Captions are data (questions, answers); markup or an access-key mark in
   // them must show as typed.
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A label's text is in the window-text colour, also on the form's
+  // button face, where Qt would take the button-text colour.
+  label_->setForegroundRole(QPalette::WindowText);
 }
 
 std::string TLabel::Caption() const { return FromQString(label_->text()); }
@@ -22,6 +41,8 @@ std::string TLabel::Caption() const { return FromQString(label_->text()); }
 void TLabel::SetCaption(const std::string& caption) {
   label_->setText(ToQString(caption));
   FitCaption();
+  // Qt reads the new caption out as the name, but tells no one it changed.
+  if (!AccessibleNameSet()) NotifyAssistiveTechnology(*label_, QAccessible::NameChanged);
 }
 
 void TLabel::SetAutoSize(bool auto_size) {
@@ -42,20 +63,18 @@ void TLabel::SetFont(const TFont& font) {
   FitCaption();
 }
 
-TColor TLabel::FontColor() const {
-  return FromQColor(label_->palette().color(QPalette::WindowText));
-}
+TColor TLabel::FontColor() const { return TextColor(*label_); }
 
-void TLabel::SetFontColor(TColor color) {
-  QPalette palette = label_->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(color));
-  label_->setPalette(palette);
-}
+void TLabel::SetFontColor(TColor color) { SetTextColor(*label_, color); }
 
 void TLabel::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
   FitCaption();
 }
+
+void TLabel::SetLabelFor(TControl& control) { label_->setBuddy(control.Widget()); }
+
+void TLabel::SetAnnounced(bool announced) { label_->announced = announced; }
 
 void TLabel::FitCaption() {
   if (!auto_size_) return;

@@ -6,9 +6,9 @@
 #include "Control.h"
 #include "Graphics.h"
 
-class QLabel;
-
 namespace forms {
+
+class TLabelWidget;
 
 enum class TAlignment { Left, Right, Center };
 
@@ -17,6 +17,10 @@ enum class TAlignment { Left, Right, Center };
 // caption whenever the caption, font or bounds change; a right-aligned one
 // keeps its right edge, any other its left edge. A fixed-size label keeps its
 // size and aligns the caption within it, at the top.
+//
+// Unless an accessible name is set, assistive technology reads a label out by
+// its caption, and is told each time the caption changes, so a label that
+// shows content (a question, an answer) is heard as it is.
 class TLabel final : public TControl {
  public:
   TLabel(TForm& owner, std::string name);
@@ -27,15 +31,22 @@ class TLabel final : public TControl {
   void SetAutoSize(bool auto_size);
   void SetAlignment(TAlignment alignment);
   void SetFont(const TFont& font);
+  // The colour the caption is drawn in; the window-text colour until set.
   TColor FontColor() const;
   void SetFontColor(TColor color);
 
   void SetBounds(int left, int top, int width, int height) override;
 
+  // Makes the label the one that names control for assistive technology.
+  void SetLabelFor(TControl& control);
+  // An announced label is read out by assistive technology each time it is
+  // shown, as an alert is: for a confirmation that appears on its own.
+  void SetAnnounced(bool announced);
+
  private:
   void FitCaption();
 
-  QLabel* label_;
+  TLabelWidget* label_;
   bool auto_size_ = true;
   TAlignment alignment_ = TAlignment::Left;
 };

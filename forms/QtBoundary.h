@@ -7,6 +7,8 @@
 #include <QString>
 #include <string>
 
+class QWidget;
+
 #include "Graphics.h"
 
 namespace forms {
@@ -30,5 +32,15 @@ inline TColor FromQColor(const QColor& color) {
 // The Qt font for font at its pixel size, with the family substitutions for
 // the designed Windows families in place.
 QFont ToQFont(const TFont& font);
+
+// The one way a font colour reaches Qt. Styles paint a control's text with
+// the palette role that suits its background (button text on a button face,
+// box text in an edit box), so the colour goes to every text role, and the
+// text is drawn in it on whatever background the control stands. It holds
+// while the window is active and while it is not; a disabled control keeps
+// the style's greyed text.
+void SetTextColor(QWidget& widget, TColor color);
+// The colour that widget draws its text in while its window is active.
+TColor TextColor(const QWidget& widget);
 
 }  // namespace forms

@@ -111,7 +111,8 @@ TKTW52f1::TKTW52f1()
                          {&buDig9, '9'},
                          {&buStroke, '/'},
                          {&buSpace, ' '}}} {
-  // Designed settings.
+  // Designed settings: the window, then each control that has more than its
+  // place, in the order of declaration.
   SetCaption("filled in oncreate");
   SetLeft(225);
   SetTop(114);
@@ -133,10 +134,13 @@ TKTW52f1::TKTW52f1()
   for (char c = '0'; c <= '9'; ++c) mButtonLabels.Add(std::string(1, c));
   laWhich.SetAlignment(forms::TAlignment::Right);
   laWhich.SetCaption("laWhich");
+  // The compass keys are read out by their direction word; the tooltip shows
+  // it to the eye.
   for (const auto& [button, word] : compass_keys_) {
     button->SetCaption("+");
     button->SetHint(std::string(word));
     button->SetAccessibleName(std::string(word));
+    button->SetAccessibleDescription("Compass key");
   }
   laDirectionsTxt.SetAutoSize(false);
   laDirectionsTxt.SetAlignment(forms::TAlignment::Center);
@@ -160,6 +164,7 @@ TKTW52f1::TKTW52f1()
   laConfirmRight.SetFont({"MS Sans Serif", 19, true, true});
   laConfirmRight.SetFontColor(forms::kBlack);
   laConfirmRight.SetCaption("Yes !");
+  laConfirmRight.SetAnnounced(true);
   buStroke.SetCaption("/");
   buAuto.SetCaption("Auto-answer");
   buAuto.Disable();
@@ -167,25 +172,7 @@ TKTW52f1::TKTW52f1()
   laQTxt.SetFont({"MS Sans Serif", 11, false, false});
   laQTxt.SetFontColor(forms::kBlue);
   laQTxt.SetCaption("What does the following stand for in a METAR remark?");
-
-  // Names for assistive technology; the compass keys have theirs above.
-  laQuestion.SetAccessibleName("Question");
-  eAns.SetAccessibleName("Answer");
-  Memo1.SetAccessibleName("Question store");
-  buQuit.SetAccessibleName("Quit");
-  buBS.SetAccessibleName("Remove last word");
-  buClearWord.SetAccessibleName("Clear answer");
-  mButtonLabels.SetAccessibleName("Word button labels");
-  laWhich.SetAccessibleName("Question number");
-  laDirectionsTxt.SetAccessibleName("Directions");
-  buCheat.SetAccessibleName("Cheat");
-  laAns.SetAccessibleName("Expected answer");
-  buSpace.SetAccessibleName("space");
-  buStroke.SetAccessibleName("stroke");
-  laConfirmRight.SetAccessibleName("Right answer");
-  buAuto.SetAccessibleName("Auto-answer");
-  buHelp.SetAccessibleName("Help");
-  laQTxt.SetAccessibleName("Prompt");
+  laQTxt.SetLabelFor(eAns);
 
   // Bindings.
   OnCreate = [this] { FormCreate(*this); };
@@ -206,71 +193,64 @@ TKTW52f1::TKTW52f1()
   // appear in the same modal message box as the window's.
   CD81pvn::SetMessageSink([](const std::string& text) { forms::ShowMessage(text); });
 
-  // Placement: left, top, width, height and tab order.
-  laQuestion.SetBounds(304, 32, 110, 22);
-  eAns.SetBounds(32, 64, 448, 21);
-  eAns.SetTabOrder(0);
-  Memo1.SetBounds(88, 224, 137, 193);
-  Memo1.SetTabOrder(1);
-  buQuit.SetBounds(408, 120, 73, 25);
-  buQuit.SetTabOrder(2);
-  buBS.SetBounds(32, 120, 27, 25);
-  buBS.SetTabOrder(3);
-  buClearWord.SetBounds(64, 120, 27, 25);
-  buClearWord.SetTabOrder(4);
-  mButtonLabels.SetBounds(280, 224, 129, 193);
-  mButtonLabels.SetTabOrder(5);
-  laWhich.SetBounds(440, 96, 39, 13);
-  buD0.SetBounds(568, 32, 27, 25);
-  buD0.SetTabOrder(6);
-  buD1.SetBounds(608, 48, 27, 25);
-  buD1.SetTabOrder(7);
-  buD2.SetBounds(624, 88, 27, 25);
-  buD2.SetTabOrder(8);
-  buD3.SetBounds(608, 128, 27, 25);
-  buD3.SetTabOrder(9);
-  buD4.SetBounds(568, 144, 27, 25);
-  buD4.SetTabOrder(10);
-  buD5.SetBounds(528, 128, 27, 25);
-  buD5.SetTabOrder(11);
-  buD6.SetBounds(512, 88, 27, 25);
-  buD6.SetTabOrder(12);
-  buD7.SetBounds(528, 48, 27, 25);
-  buD7.SetTabOrder(13);
-  laDirectionsTxt.SetBounds(544, 96, 73, 13);
-  buCheat.SetBounds(128, 120, 75, 25);
-  buCheat.SetTabOrder(14);
-  laAns.SetBounds(32, 96, 449, 13);
-  buDig0.SetBounds(32, 152, 27, 25);
-  buDig0.SetTabOrder(15);
-  buDig4.SetBounds(171, 152, 27, 25);
-  buDig4.SetTabOrder(16);
-  buSpace.SetBounds(422, 152, 59, 25);
-  buSpace.SetTabOrder(17);
-  buDig5.SetBounds(206, 152, 27, 25);
-  buDig5.SetTabOrder(18);
-  buDig6.SetBounds(241, 152, 27, 25);
-  buDig6.SetTabOrder(19);
-  buDig7.SetBounds(275, 152, 27, 25);
-  buDig7.SetTabOrder(20);
-  buDig8.SetBounds(310, 152, 27, 25);
-  buDig8.SetTabOrder(21);
-  buDig9.SetBounds(345, 152, 27, 25);
-  buDig9.SetTabOrder(22);
-  buDig1.SetBounds(67, 152, 27, 25);
-  buDig1.SetTabOrder(23);
-  buDig2.SetBounds(102, 152, 27, 25);
-  buDig2.SetTabOrder(24);
-  buDig3.SetBounds(136, 152, 27, 25);
-  buDig3.SetTabOrder(25);
-  laConfirmRight.SetBounds(48, 92, 73, 20);
-  buStroke.SetBounds(385, 152, 27, 25);
-  buStroke.SetTabOrder(26);
-  buAuto.SetBounds(224, 120, 75, 25);
-  buAuto.SetTabOrder(27);
-  buHelp.SetBounds(320, 120, 75, 25);
-  buHelp.SetTabOrder(28);
-  laQTxt.SetBounds(32, 36, 260, 13);
+  // Placement, and what assistive technology reads out for each control where
+  // its caption or text would not do: one row per designed control, in the
+  // order of declaration. An empty name leaves a control read out by its
+  // caption or text (a content label by what it shows), or by the name set
+  // above. The tab order needs no row of its own: each control that takes
+  // the focus joins the end of the tab order as it is created, and the
+  // members are created in the order of declaration, which is the design's
+  // tab order.
+  struct TPlace {
+    forms::TControl& control;
+    int left, top, width, height;
+    std::string_view spoken_name;
+    std::string_view spoken_description;
+  };
+  const TPlace layout[] = {
+      {laQuestion, 304, 32, 110, 22, "", "Question"},
+      {eAns, 32, 64, 448, 21, "Answer", ""},
+      {Memo1, 88, 224, 137, 193, "Question store", ""},
+      {buQuit, 408, 120, 73, 25, "", ""},
+      {buBS, 32, 120, 27, 25, "Remove last word", ""},
+      {buClearWord, 64, 120, 27, 25, "Clear answer", ""},
+      {mButtonLabels, 280, 224, 129, 193, "Word button labels", ""},
+      {laWhich, 440, 96, 39, 13, "", "Question number"},
+      {buD0, 568, 32, 27, 25, "", ""},
+      {buD1, 608, 48, 27, 25, "", ""},
+      {buD2, 624, 88, 27, 25, "", ""},
+      {buD3, 608, 128, 27, 25, "", ""},
+      {buD4, 568, 144, 27, 25, "", ""},
+      {buD5, 528, 128, 27, 25, "", ""},
+      {buD6, 512, 88, 27, 25, "", ""},
+      {buD7, 528, 48, 27, 25, "", ""},
+      {laDirectionsTxt, 544, 96, 73, 13, "", ""},
+      {buCheat, 128, 120, 75, 25, "", ""},
+      {laAns, 32, 96, 449, 13, "", "Expected answer"},
+      {buDig0, 32, 152, 27, 25, "", ""},
+      {buDig4, 171, 152, 27, 25, "", ""},
+      {buSpace, 422, 152, 59, 25, "", ""},
+      {buDig5, 206, 152, 27, 25, "", ""},
+      {buDig6, 241, 152, 27, 25, "", ""},
+      {buDig7, 275, 152, 27, 25, "", ""},
+      {buDig8, 310, 152, 27, 25, "", ""},
+      {buDig9, 345, 152, 27, 25, "", ""},
+      {buDig1, 67, 152, 27, 25, "", ""},
+      {buDig2, 102, 152, 27, 25, "", ""},
+      {buDig3, 136, 152, 27, 25, "", ""},
+      {laConfirmRight, 48, 92, 73, 20, "", "Right answer"},
+      {buStroke, 385, 152, 27, 25, "stroke", ""},
+      {buAuto, 224, 120, 75, 25, "", ""},
+      {buHelp, 320, 120, 75, 25, "", ""},
+      {laQTxt, 32, 36, 260, 13, "", ""},
+  };
+  for (const TPlace& place : layout) {
+    place.control.SetBounds(place.left, place.top, place.width, place.height);
+    if (!place.spoken_name.empty()) place.control.SetAccessibleName(std::string(place.spoken_name));
+    if (!place.spoken_description.empty()) {
+      place.control.SetAccessibleDescription(std::string(place.spoken_description));
+    }
+  }
 
   DoCreate();
 }

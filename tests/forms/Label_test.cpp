@@ -1,14 +1,17 @@
 // Labels: auto-size and the edge it keeps, alignment within a fixed size,
-// fonts by designed name, font colours.
+// fonts by designed name, and the colour the text is drawn in.
 #include "Label.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <string>
 
+#include "DrawnPicture.h"
+#include "FormsTestSupport.h"
 #include "QtBoundary.h"
 #include "TestForm.h"
 
@@ -136,10 +139,49 @@ TEST_F(LabelTest, DesignedFamiliesAreServedByTheirLiberationStandIns) {
   }
 }
 
-TEST_F(LabelTest, FontColourIsTheWindowTextColourUntilSet) {
-  EXPECT_EQ(label_.FontColor(), forms::kBlack);
-  label_.SetFontColor({51, 204, 0});
-  EXPECT_EQ(label_.FontColor(), (forms::TColor{51, 204, 0}));
+TEST_F(LabelTest, TextIsDrawnInItsFontColourOnTheButtonFaceForm) {
+  struct Case {
+    const char* name;
+    forms::TColor colour;
+    bool active;  // the window active, or not yet shown
+  };
+  constexpr Case kCases[] = {
+      {"blue, window not shown", forms::kBlue, false},
+      {"blue, window active", forms::kBlue, true},
+      {"green, window not shown", {51, 204, 0}, false},
+      {"green, window active", {51, 204, 0}, true},
+  };
+  const QColor window_text = QApplication::palette().color(QPalette::WindowText);
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.name);
+    TTestForm form;
+    forms::TLabel label(form, "label");
+    label.SetFont({"MS Sans Serif", 19, true, true});
+    label.SetCaption("Yes !");
+    label.SetFontColor(row.colour);
+    if (row.active) ShowActive(form);
+    const QImage picture = DrawnPicture(*form.Widget()).copy(label.Widget()->geometry());
+    EXPECT_GE(CountPixels(picture, picture.rect(), forms::ToQColor(row.colour)), 20);
+    EXPECT_EQ(CountPixels(picture, picture.rect(), window_text), 0);
+    EXPECT_EQ(label.FontColor(), row.colour);
+  }
+}
+
+TEST_F(LabelTest, ALabelWithoutAColourIsDrawnInTheWindowTextColour) {
+  // The two text colours differ here, so the picture tells which one a label
+  // takes on the form's button-face background.
+  const QColor window_text(160, 0, 0);
+  const QColor button_text(0, 0, 160);
+  QPalette palette = form_.Widget()->palette();
+  palette.setColor(QPalette::WindowText, window_text);
+  palette.setColor(QPalette::ButtonText, button_text);
+  form_.Widget()->setPalette(palette);
+  label_.SetFont({"MS Sans Serif", 19, true, false});
+  label_.SetCaption("Directions");
+  const QImage picture = DrawnPicture(*form_.Widget()).copy(label_.Widget()->geometry());
+  EXPECT_GE(CountPixels(picture, picture.rect(), window_text), 20);
+  EXPECT_EQ(CountPixels(picture, picture.rect(), button_text), 0);
+  EXPECT_EQ(label_.FontColor(), forms::FromQColor(window_text));
 }
 
 TEST_F(LabelTest, CaptionIsShownAsPlainText) {

@@ -1,13 +1,15 @@
 // The main of the window tests: Qt's offscreen platform unless another one is
-// asked for, one application object for the whole run, then the tests.
+// asked for, the program's own application object for the whole run, so that
+// the tests see the toolkit set up as the program has it, then the tests.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstdlib>
+
+#include "Application.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
-  QApplication application(argc, argv);
+  forms::TApplication application;
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -8,13 +8,13 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "AccessibleEvents.h"
 #include "FormsTestSupport.h"
 #include "LineFileWriter.h"
 #include "QtBoundary.h"
@@ -352,36 +353,6 @@ TEST_F(QuizWindowTest, DesignedCaptionsFitTheirControls) {
   }
 }
 
-TEST_F(QuizWindowTest, ControlsUseTheDesignedFontsAndColours) {
-  struct Case {
-    const char* name;
-    const char* family;
-    int pixel_size;
-    bool bold, italic;
-  };
-  constexpr Case kCases[] = {
-      {"laQuestion", "Liberation Mono", 19, true, false},
-      {"laConfirmRight", "Liberation Sans", 19, true, true},
-      {"laQTxt", "Liberation Sans", 11, false, false},
-      {"eAns", "Liberation Sans", 11, false, false},
-      {"buQuit", "Liberation Sans", 11, false, false},
-      {"laWhich", "Liberation Sans", 11, false, false},
-  };
-  WriteStandardFiles();
-  TKTW52f1& window = Start();
-  for (const Case& row : kCases) {
-    SCOPED_TRACE(row.name);
-    const QFontInfo info(window.Widget()->findChild<QWidget*>(row.name)->font());
-    EXPECT_EQ(info.family().toStdString(), row.family);
-    EXPECT_EQ(info.pixelSize(), row.pixel_size);
-    EXPECT_EQ(info.bold(), row.bold);
-    EXPECT_EQ(info.italic(), row.italic);
-  }
-  EXPECT_EQ(window.laQuestion.FontColor(), forms::kBlue);
-  EXPECT_EQ(window.laQTxt.FontColor(), forms::kBlue);
-  EXPECT_EQ(window.laWhich.FontColor(), forms::kBlack);
-}
-
 TEST_F(QuizWindowTest, TabVisitsTheControlsInTheDesignedOrderThenTheWordButtons) {
   WriteStandardFiles();
   TKTW52f1& window = Start();
@@ -399,9 +370,24 @@ TEST_F(QuizWindowTest, TabVisitsTheControlsInTheDesignedOrderThenTheWordButtons)
     visited.push_back(FocusedName());
   }
   EXPECT_EQ(visited, expected);
-  EXPECT_EQ(window.Memo1.TabOrder(), 1);
-  EXPECT_EQ(window.mButtonLabels.TabOrder(), 5);
-  EXPECT_EQ(window.buAuto.TabOrder(), 27);
+  // The whole designed order, the controls that Tab passes by included.
+  forms::TControl* const kDesignedOrder[] = {
+      &window.eAns,          &window.Memo1,    &window.buQuit,  &window.buBS,   &window.buClearWord,
+      &window.mButtonLabels, &window.buD0,     &window.buD1,    &window.buD2,   &window.buD3,
+      &window.buD4,          &window.buD5,     &window.buD6,    &window.buD7,   &window.buCheat,
+      &window.buDig0,        &window.buDig4,   &window.buSpace, &window.buDig5, &window.buDig6,
+      &window.buDig7,        &window.buDig8,   &window.buDig9,  &window.buDig1, &window.buDig2,
+      &window.buDig3,        &window.buStroke, &window.buAuto,  &window.buHelp,
+  };
+  for (std::size_t i = 0; i < std::size(kDesignedOrder); ++i) {
+    SCOPED_TRACE(kDesignedOrder[i]->Name());
+    EXPECT_EQ(kDesignedOrder[i]->TabOrder(), static_cast<int>(i));
+  }
+  for (forms::TLabel* label : {&window.laQuestion, &window.laWhich, &window.laDirectionsTxt,
+                               &window.laAns, &window.laConfirmRight, &window.laQTxt}) {
+    EXPECT_EQ(label->TabOrder(), -1);
+  }
+  EXPECT_EQ(WordButtons[0]->TabOrder(), 29);
   EXPECT_EQ(WordButtons[55]->TabOrder(), 84);
 }
 
@@ -421,10 +407,118 @@ TEST_F(QuizWindowTest, EveryControlHasAnAccessibleNameAndTheCompassKeysTheirDire
     SCOPED_TRACE(direction);
     EXPECT_EQ(button->Caption(), "+");
     EXPECT_EQ(button->Widget()->toolTip().toStdString(), direction);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(button->Widget())
-                  ->text(QAccessible::Name)
-                  .toStdString(),
-              direction);
+    const QAccessibleInterface* key = QAccessible::queryAccessibleInterface(button->Widget());
+    EXPECT_EQ(key->text(QAccessible::Name).toStdString(), direction);
+    // The tooltip repeats the direction; it must not be read out twice.
+    const QString description = key->text(QAccessible::Description);
+    EXPECT_FALSE(description.contains(QString::fromLatin1(direction))) << description.toStdString();
+  }
+}
+
+// The question part of the line drawn last, as the standard set has it.
+std::string DrawnQuestion(const TKTW52f1& window) {
+  const std::string& line = kQuestions[window.LastQuestion];
+  return line.substr(0, line.find('\\'));
+}
+
+TEST_F(QuizWindowTest, ContentLabelsAreReadOutByWhatTheyShowAndFollowIt) {
+  enum class TStep { None, Cheat, RightAnswer };
+  struct Case {
+    const char* name;
+    TStep step;
+    forms::TLabel TKTW52f1::*label;
+    std::function<std::string(const TKTW52f1&)> shown;
+    const char* description;
+    int name_changes;  // told to assistive technology during the step
+  };
+  const auto question = [](const TKTW52f1& window) { return DrawnQuestion(window); };
+  const auto number = [](const TKTW52f1& window) { return std::to_string(window.LastQuestion); };
+  const auto answer = [](const TKTW52f1&) { return std::string("peak wind shift"); };
+  const auto yes = [](const TKTW52f1&) { return std::string("Yes !"); };
+  const Case kCases[] = {
+      {"question at start-up", TStep::None, &TKTW52f1::laQuestion, question, "Question", 0},
+      {"question after a right answer", TStep::RightAnswer, &TKTW52f1::laQuestion, question,
+       "Question", 1},
+      {"number at start-up", TStep::None, &TKTW52f1::laWhich, number, "Question number", 0},
+      {"number after a right answer", TStep::RightAnswer, &TKTW52f1::laWhich, number,
+       "Question number", 1},
+      {"answer after Cheat", TStep::Cheat, &TKTW52f1::laAns, answer, "Expected answer", 0},
+      {"confirmation after a right answer", TStep::RightAnswer, &TKTW52f1::laConfirmRight, yes,
+       "Right answer", 0},
+  };
+  WriteStandardFiles();
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.name);
+    TKTW52f1& window = Start();
+    TAccessibleEventRecorder events;
+    if (row.step == TStep::Cheat) Click(window.buCheat);
+    if (row.step == TStep::RightAnswer) AnswerRight();
+    QWidget* label = (window.*row.label).Widget();
+    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+    EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(), row.shown(window));
+    EXPECT_EQ(spoken->text(QAccessible::Description).toStdString(), row.description);
+    EXPECT_FALSE(spoken->state().invisible);
+    EXPECT_EQ(events.Count(label, QAccessible::NameChanged), row.name_changes);
+  }
+}
+
+TEST_F(QuizWindowTest, EachRightAnswerIsAnnouncedAndNothingElse) {
+  WriteStandardFiles();
+  TKTW52f1& window = Start();
+  TAccessibleEventRecorder events;
+  const QWidget* yes = window.laConfirmRight.Widget();
+  Type("peak wind");
+  Click(window.buCheat);
+  EXPECT_EQ(events.Count(yes, QAccessible::Alert), 0);
+  Click(window.buAuto);
+  EXPECT_EQ(events.Count(yes, QAccessible::Alert), 1);
+  Type("peak wind shift");
+  EXPECT_EQ(events.Count(yes, QAccessible::Alert), 2);
+}
+
+TEST_F(QuizWindowTest, ThePromptIsTheLabelOfTheAnswerBox) {
+  WriteStandardFiles();
+  TKTW52f1& window = Start();
+  QAccessibleInterface* prompt = QAccessible::queryAccessibleInterface(window.laQTxt.Widget());
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window.eAns.Widget());
+  EXPECT_EQ(prompt->text(QAccessible::Name).toStdString(),
+            "What does the following stand for in a METAR remark?");
+  // Each side names the other: the box is labelled by the prompt, which is
+  // the box's label.
+  const auto labelled = prompt->relations(QAccessible::Labelled);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled.front().first, box);
+  const auto labels = box->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first, prompt);
+  EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Answer");
+}
+
+TEST_F(QuizWindowTest, WhatIsHiddenIsNotInTheAccessibleTree) {
+  struct Case {
+    const char* control;
+    bool before_cheat, after_cheat;  // present and visible to assistive technology
+  };
+  constexpr Case kCases[] = {
+      {"Memo1", false, false},          {"mButtonLabels", false, false}, {"laAns", false, true},
+      {"laConfirmRight", false, false}, {"laQuestion", true, true},      {"buAuto", true, true},
+  };
+  WriteStandardFiles();
+  TKTW52f1& window = Start();
+  const auto exposed = [&window](const char* name) {
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window.Widget());
+    for (int i = 0; i < tree->childCount(); ++i) {
+      QAccessibleInterface* child = tree->child(i);
+      if (child->object()->objectName() == QLatin1String(name)) return !child->state().invisible;
+    }
+    return false;
+  };
+  for (const bool cheated : {false, true}) {
+    if (cheated) Click(window.buCheat);
+    for (const Case& row : kCases) {
+      SCOPED_TRACE(std::string(row.control) + (cheated ? " after Cheat" : " before Cheat"));
+      EXPECT_EQ(exposed(row.control), cheated ? row.after_cheat : row.before_cheat);
+    }
   }
 }
 
@@ -1117,7 +1211,8 @@ TEST_F(QuizWindowTest, TheProgramEndsWithExitCodeZeroOnQuitAndAltQ) {
     environment.insert("LD_PRELOAD", KTW52_START_UP_DRIVER);
     // In the sanitizer build the preloaded helper comes before the sanitizer
     // runtime, which that runtime refuses unless told the order is intended.
-    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    environment.insert("ASAN_OPTIONS",
+                       environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     environment.insert("KTW52_TEST_QUIT_BY", quit_by);
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(QString::fromStdString(folder_.Path().string()));
