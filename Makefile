@@ -90,14 +90,9 @@ fuzz: fuzz-build
 	$(call run-fuzz,fill_memo_fuzz,$(FUZZ_BUILD)/data/QSet.bin $(FUZZ_BUILD)/data/ButtonText.bin)
 	$(call run-fuzz,descramble_fuzz,)
 
+# Without a display the program says how to get one and exits.
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target KTW52 data-files
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-	  echo "make run: no display to open the quiz window on." >&2; \
-	  echo "  Set DISPLAY to a running X server (or WAYLAND_DISPLAY), or run under a virtual one:" >&2; \
-	  echo "  xvfb-run make run (Debian package xvfb). QT_QPA_PLATFORM=offscreen runs it unseen." >&2; \
-	  exit 1; \
-	fi
 	cd $(BUILD)/data && ../quiz-window/KTW52
 
 install: build
