@@ -8,7 +8,9 @@ PREFIX  ?= /usr/local
 JOBS    ?= $(shell nproc)
 # The SVG library brings the plugins that draw the window's icon.
 RUN_PACKAGES  := cmake make g++ qt6-base-dev libqt6svg6 fonts-liberation
-TEST_PACKAGES := libgtest-dev clang libclang-rt-14-dev desktop-file-utils appstream
+TEST_PACKAGES := libgtest-dev clang libclang-rt-14-dev desktop-file-utils appstream man-db
+# CPack's Debian packages take their library dependencies from dpkg-shlibdeps.
+DEB_PACKAGES  := dpkg-dev file
 
 # make test also builds every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer in ASAN_BUILD and runs it, then runs each fuzz
@@ -17,6 +19,7 @@ TEST_PACKAGES := libgtest-dev clang libclang-rt-14-dev desktop-file-utils appstr
 ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
 BENCH_BUILD  ?= build-bench
+DEB_BUILD    ?= build-deb
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS := fill_memo_fuzz descramble_fuzz
 SANITIZER_ENV := UBSAN_OPTIONS=print_stacktrace=1
@@ -99,7 +102,17 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD)
+
+# make deb: a Release build for /usr without the tests, in DEB_BUILD, packed by
+# CPack into DEB_BUILD/ktw52_<version>_<architecture>.deb.
+.PHONY: deb
+deb: deps
+	$(call install-missing,$(DEB_PACKAGES))
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
 
 # make bench: builds the benchmarks (Release, in build-bench/) and runs them;
 # they print every figure with its ratio against the baselines of the same run.
