@@ -42,12 +42,15 @@ without_display() {
 
 # check_launcher NAME LAUNCHER: starts the quiz through LAUNCHER from the root
 # folder, offscreen, with the start-up driver closing it; a data file not
-# found would show the error box.
+# found would show the error box. In the sanitizer build the preloaded driver
+# brings the sanitizer into the launcher's shell and tools too, which are not
+# built for it: the link order is theirs, and the leaks it would find in them
+# are the Qt resources the driver's libraries register.
 check_launcher() {
   local name=$1 launcher=$2 report
-  report=$(cd / && QT_QPA_PLATFORM=offscreen LD_PRELOAD="$driver" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
-    timeout 60 "$launcher" 2>&1)
+  report=$(cd / && QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \
+    timeout 60 env LD_PRELOAD="$driver" "$launcher" 2>&1)
   local status=$?
   [ "$status" -eq 0 ] || fail "$name: the launcher ended with $status: $report"
   grep -q '^quit-press: ' <<<"$report" || fail "$name: the quiz window did not open: $report"
