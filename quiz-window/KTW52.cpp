@@ -1,7 +1,6 @@
 // The program KTW52: answers --help and --version, makes sure there is a
 // display, creates the application and the quiz window and runs it.
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QStringList>
 #include <cstdlib>
 #include <iostream>
