@@ -1,10 +1,16 @@
-# make run: build everything and start the quiz.  make test: build and run every test.
-# Both install what is missing first (Debian packages, through apt-get).
+# make run: build the quiz and start it.  make test: build and run every test.
+# Both install what is missing first (Debian packages, through apt-get): make
+# run only what building and running the quiz needs, make test the test tools
+# as well.
 
 BUILD   ?= build
 PREFIX  ?= /usr/local
 JOBS    ?= $(shell nproc)
-PACKAGES := cmake make g++ libgtest-dev qt6-base-dev fonts-liberation clang libclang-rt-14-dev
+# The SVG library brings the plugins that draw the window's icon.
+RUN_PACKAGES  := cmake make g++ qt6-base-dev libqt6svg6 fonts-liberation
+TEST_PACKAGES := libgtest-dev clang libclang-rt-14-dev desktop-file-utils appstream man-db
+# CPack's Debian packages take their library dependencies from dpkg-shlibdeps.
+DEB_PACKAGES  := dpkg-dev file
 
 # make test also builds every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer in ASAN_BUILD and runs it, then runs each fuzz
@@ -12,32 +18,48 @@ PACKAGES := cmake make g++ libgtest-dev qt6-base-dev fonts-liberation clang libc
 # FUZZ_SECONDS each. Findings land in FUZZ_BUILD/fuzz-run/<target>/findings.
 ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
+BENCH_BUILD  ?= build-bench
+DEB_BUILD    ?= build-deb
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS := fill_memo_fuzz descramble_fuzz
 SANITIZER_ENV := UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps configure build test run install clean
+.PHONY: all deps test-deps configure build test run install clean
 
 all: build
 
-deps:
+# $(call install-missing,PACKAGES): installs those of PACKAGES that are not
+# installed yet.
+define install-missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
+endef
 
+deps:
+	$(call install-missing,$(RUN_PACKAGES))
+
+test-deps: deps
+	$(call install-missing,$(TEST_PACKAGES))
+
+# The tests are configured only where GoogleTest is found, so the same build
+# folder serves make run before the test tools are installed and make test
+# after.
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# A build without GoogleTest would have no tests to run; that must fail.
+test: test-deps
+	$(MAKE) build
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=30
 
@@ -45,12 +67,12 @@ test: build
 
 # The test binaries run at build time too, to list their tests, so the
 # sanitizer settings apply to the build as well as to ctest.
-test-asan: deps
+test-asan: test-deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKTW52_GUI=ON -DKTW52_SANITIZE=ON
 	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-fuzz-build: deps
+fuzz-build: test-deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKTW52_GUI=OFF -DKTW52_FUZZ=ON \
 	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS) data-files
@@ -71,17 +93,13 @@ fuzz: fuzz-build
 	$(call run-fuzz,fill_memo_fuzz,$(FUZZ_BUILD)/data/QSet.bin $(FUZZ_BUILD)/data/ButtonText.bin)
 	$(call run-fuzz,descramble_fuzz,)
 
-run: build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-	  echo "make run: no display to open the quiz window on." >&2; \
-	  echo "  Set DISPLAY to a running X server (or WAYLAND_DISPLAY), or run under a virtual one:" >&2; \
-	  echo "  xvfb-run make run (Debian package xvfb). QT_QPA_PLATFORM=offscreen runs it unseen." >&2; \
-	  exit 1; \
-	fi
+# Without a display the program says how to get one and exits.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target KTW52 data-files
 	cd $(BUILD)/data && ../quiz-window/KTW52
 
 install: build
-	cmake --install $(BUILD)
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # make screenshot: renews docs/window.png, the README's picture of the window,
 # from the real program on the shipped data files, drawn offscreen.
@@ -91,14 +109,23 @@ screenshot: build
 	  LD_PRELOAD=$(CURDIR)/$(BUILD)/docs/libktw52-screenshot-driver.so ../quiz-window/KTW52
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD)
+
+# make deb: a Release build for /usr without the tests, in DEB_BUILD, packed by
+# CPack into DEB_BUILD/ktw52_<version>_<architecture>.deb.
+.PHONY: deb
+deb: deps
+	$(call install-missing,$(DEB_PACKAGES))
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
 
 # make bench: builds the benchmarks (Release, in build-bench/) and runs them;
 # they print every figure with its ratio against the baselines of the same run.
 .PHONY: bench
 bench: deps
-	@dpkg-query -W -f='$${Status}' libbenchmark-dev 2>/dev/null | grep -q 'install ok installed' || \
-	  { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq libbenchmark-dev; }
-	cmake -S . -B build-bench -DKTW52_BENCH=ON -DCMAKE_BUILD_TYPE=Release
-	cmake --build build-bench -j $(JOBS) --target ktw52-bench
-	cd build-bench && ./bench/ktw52-bench
+	$(call install-missing,libbenchmark-dev)
+	cmake -S . -B $(BENCH_BUILD) -DKTW52_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target ktw52-bench
+	cd $(BENCH_BUILD) && ./bench/ktw52-bench

@@ -2,9 +2,11 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QProxyStyle>
+#include <QStringList>
 
-#include "Dialogs.h"
+#include "QtBoundary.h"
 
 namespace forms {
 namespace {
@@ -23,18 +25,31 @@ class TAccessKeyStyle final : public QProxyStyle {
 
 }  // namespace
 
-// Qt keeps argc and argv for the application's lifetime, so they are members;
-// only the program's name is passed, so no command-line option reaches Qt.
-TApplication::TApplication()
-    : program_name_(ProgramTitle()),
-      argv_{program_name_.data(), nullptr},
-      qt_application_(std::make_unique<QApplication>(argc_, argv_)) {
+// Qt takes its own options (-style among them) out of argc and argv; the
+// style set here then wraps the one they chose.
+TApplication::TApplication(int& argc, char** argv)
+    : qt_application_(std::make_unique<QApplication>(argc, argv)) {
   // The application takes the style over.
   QApplication::setStyle(new TAccessKeyStyle);
 }
 
 // forms_ is declared after qt_application_, so the forms go first.
 TApplication::~TApplication() = default;
+
+std::vector<std::string> TApplication::Arguments() const {
+  const QStringList arguments = QCoreApplication::arguments();
+  std::vector<std::string> result;
+  for (qsizetype i = 1; i < arguments.size(); ++i) result.push_back(arguments[i].toStdString());
+  return result;
+}
+
+void TApplication::SetIcon(const std::string& file) {
+  QApplication::setWindowIcon(QIcon(ToQString(file)));
+}
+
+void TApplication::SetDesktopEntry(const std::string& id) {
+  QGuiApplication::setDesktopFileName(ToQString(id));
+}
 
 void TApplication::Run() {
   if (forms_.empty()) return;

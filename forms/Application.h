@@ -11,17 +11,27 @@ class QApplication;
 
 namespace forms {
 
-// Initialises the toolkit without handing it the command line (the program
-// takes no arguments) and with the desktop's style, access keys always
-// underlined; creates forms, and runs the event loop. The first form
-// created is the main form; closing it ends the loop. The application owns its
-// forms and frees them before the toolkit.
+// Initialises the toolkit with the program's command line and with the
+// chosen style, access keys always underlined; creates forms, and runs the
+// event loop. The first form created is the main form; closing it ends the
+// loop. The application owns its forms and frees them before the toolkit.
 class TApplication {
  public:
-  TApplication();
+  // argc and argv must outlive the application, as main's do. Qt takes its
+  // own options (-style, -platform, ...) out of them.
+  TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
+
+  // The command-line arguments that Qt did not take, the program name left out.
+  std::vector<std::string> Arguments() const;
+
+  // The icon of every window, from an image file or a resource (":/...").
+  void SetIcon(const std::string& file);
+  // The desktop entry's id (its file name without ".desktop"), by which a
+  // desktop that does not use window icons finds the program's icon and name.
+  void SetDesktopEntry(const std::string& id);
 
   // Creates a form of class T (its create event runs inside) and stores it in
   // reference once the constructor has returned.
@@ -36,9 +46,6 @@ class TApplication {
   void Run();
 
  private:
-  int argc_ = 1;
-  std::string program_name_;
-  char* argv_[2];
   std::unique_ptr<QApplication> qt_application_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -1,7 +1,9 @@
 // Push buttons: captions with access keys, and the click event.
 #include "Button.h"
 
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "QtBoundary.h"
 
@@ -24,6 +26,13 @@ void TButton::SetCaption(const std::string& caption) {
   if (!AccessibleNameSet()) {
     button_->setAccessibleName(caption.empty() ? ToQString(Name()) : QString());
   }
+}
+
+// The button's own shortcut is the access key of its caption, so further keys
+// get a shortcut object each; the button owns it.
+void TButton::AddShortcut(const std::string& keys) {
+  auto* shortcut = new QShortcut(QKeySequence(ToQString(keys)), button_);
+  QObject::connect(shortcut, &QShortcut::activated, button_, &QPushButton::click);
 }
 
 }  // namespace forms

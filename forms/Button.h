@@ -23,6 +23,11 @@ class TButton final : public TControl {
   std::string Caption() const;
   void SetCaption(const std::string& caption);
 
+  // A key that clicks the button while its window is active, beside the
+  // access key; keys in Qt's portable text form, such as "F1" or "Ctrl+Q". A
+  // disabled button ignores it, as it ignores the mouse.
+  void AddShortcut(const std::string& keys);
+
   std::function<void()> OnClick;
 
  private:

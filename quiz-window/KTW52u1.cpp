@@ -30,7 +30,7 @@ constexpr const char* kUnknownWordButtonMessage = "Problem. Tell programmer: Err
 
 // The help box's lines; a carriage return starts each new line of the box.
 constexpr std::array<std::string_view, 7> kHelpLines = {
-    "See the KTW52 home page, https://ktw52.example.org, for news and updates.",
+    "See man 6 KTW52 for how to play and what the buttons do.",
     "This is version 16 Feb 09 of KTW52MR",
     "",
     "Please see the ReadMe.txt file that came",
@@ -189,6 +189,10 @@ TKTW52f1::TKTW52f1()
   for (const auto& [button, character] : single_char_keys_) {
     button->OnClick = [this, button] { buSingleCharClick(*button); };
   }
+  // The keys that desktop programs use for help and quit, beside the designed
+  // access keys Alt+H and Alt+Q.
+  buHelp.AddShortcut("F1");
+  buQuit.AddShortcut("Ctrl+Q");
   // The data-file reader's own messages (a bad key selector, a short key)
   // appear in the same modal message box as the window's.
   CD81pvn::SetMessageSink([](const std::string& text) { forms::ShowMessage(text); });

@@ -81,6 +81,36 @@ TEST_F(ButtonTest, ALetterWithoutAltDoesNotClick) {
   EXPECT_EQ(clicks_, 0);
 }
 
+TEST_F(ButtonTest, AnAddedShortcutClicksTheButtonBesideItsAccessKey) {
+  struct Case {
+    const char* keys;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case kCases[] = {
+      {"F1", Qt::Key_F1, Qt::NoModifier},
+      {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.keys);
+    TTestForm form;
+    forms::TButton button(form, "button");
+    int clicks = 0;
+    button.OnClick = [&clicks] { ++clicks; };
+    button.SetCaption("&Quit");
+    button.AddShortcut(row.keys);
+    ShowActive(form);
+    QTest::keyClick(form.Widget(), row.key, row.modifiers);
+    EXPECT_TRUE(QTest::qWaitFor([&clicks] { return clicks == 1; }));
+    QTest::keyClick(form.Widget(), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&clicks] { return clicks == 2; }));
+    button.Disable();
+    QTest::keyClick(form.Widget(), row.key, row.modifiers);
+    QTest::qWait(100);
+    EXPECT_EQ(clicks, 2);
+  }
+}
+
 TEST_F(ButtonTest, ButtonIsReadOutByItsCaptionOrItsNameWhenTheCaptionIsEmpty) {
   struct Case {
     const char* caption;

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
-  forms::TApplication application;
   testing::InitGoogleTest(&argc, argv);
+  forms::TApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

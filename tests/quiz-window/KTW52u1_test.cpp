@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -1164,8 +1165,7 @@ TEST_F(QuizWindowTest, HelpShowsSevenLinesAndChangesNothing) {
   }
   lines.push_back(text);
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_NE(lines[0].find("KTW52 home page"), std::string::npos);
-  EXPECT_NE(lines[0].find("https://"), std::string::npos);
+  EXPECT_EQ(lines[0], "See man 6 KTW52 for how to play and what the buttons do.");
   EXPECT_EQ(lines[1], "This is version 16 Feb 09 of KTW52MR");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "Please see the ReadMe.txt file that came");
@@ -1175,25 +1175,44 @@ TEST_F(QuizWindowTest, HelpShowsSevenLinesAndChangesNothing) {
   EXPECT_EQ(Box(), "peak");
 }
 
-TEST_F(QuizWindowTest, AltHOpensTheHelpBox) {
+TEST_F(QuizWindowTest, AltHAndF1OpenTheHelpBox) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case kCases[] = {
+      {"Alt+H", Qt::Key_H, Qt::AltModifier},
+      {"F1", Qt::Key_F1, Qt::NoModifier},
+  };
   WriteStandardFiles();
-  Start();
-  PressAlt(Qt::Key_H);
-  EXPECT_TRUE(QTest::qWaitFor([this] { return recorder_.Shown().size() == 1; }));
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.name);
+    Start();
+    QTest::keyClick(Window().Widget(), row.key, row.modifiers);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return recorder_.Shown().size() == 1; }));
+    ASSERT_EQ(recorder_.Shown().size(), 1u);
+    EXPECT_EQ(recorder_.Shown()[0].rfind("message: See man 6 KTW52", 0), 0u);
+  }
 }
 
-TEST_F(QuizWindowTest, QuitAndAltQCloseTheWindow) {
+TEST_F(QuizWindowTest, QuitAltQAndCtrlQCloseTheWindow) {
+  struct Case {
+    const char* name;
+    std::function<void(TKTW52f1&)> quit;
+  };
+  const Case kCases[] = {
+      {"click", [this](TKTW52f1& window) { Click(window.buQuit); }},
+      {"Alt+Q",
+       [](TKTW52f1& window) { QTest::keyClick(window.Widget(), Qt::Key_Q, Qt::AltModifier); }},
+      {"Ctrl+Q",
+       [](TKTW52f1& window) { QTest::keyClick(window.Widget(), Qt::Key_Q, Qt::ControlModifier); }},
+  };
   WriteStandardFiles();
-  {
-    SCOPED_TRACE("click");
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.name);
     TKTW52f1& window = Start();
-    Click(window.buQuit);
-    EXPECT_FALSE(window.Widget()->isVisible());
-  }
-  {
-    SCOPED_TRACE("Alt+Q");
-    TKTW52f1& window = Start();
-    PressAlt(Qt::Key_Q);
+    row.quit(window);
     EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.Widget()->isVisible(); }));
   }
   EXPECT_TRUE(recorder_.Shown().empty());
@@ -1201,28 +1220,147 @@ TEST_F(QuizWindowTest, QuitAndAltQCloseTheWindow) {
 
 // The real program ----------------------------------------------------------
 
+// How the real program ended: its exit code (-1 for a crash or a hang), what
+// it wrote, and the lines of the preloaded start-up driver.
+struct TProgramRun {
+  int exit_code = -1;
+  std::string out;
+  std::string errors;
+
+  bool Says(const std::string& text) const { return errors.find(text) != std::string::npos; }
+};
+
+enum class TDisplay { kOffscreen, kNone };
+
+// Runs KTW52 with arguments in the test's folder, with the start-up driver
+// preloaded so that a window that opens is given input and closed (the way
+// quit_by names). kNone takes every way to a display from its environment.
+TProgramRun RunProgram(const std::filesystem::path& folder, const QStringList& arguments,
+                       TDisplay display, const char* quit_by = "click") {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(variable);
+  }
+  if (display == TDisplay::kOffscreen) environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("LD_PRELOAD", KTW52_START_UP_DRIVER);
+  // In the sanitizer build the preloaded helper comes before the sanitizer
+  // runtime, which that runtime refuses unless told the order is intended.
+  environment.insert("ASAN_OPTIONS",
+                     environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+  environment.insert("KTW52_TEST_QUIT_BY", quit_by);
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory(QString::fromStdString(folder.string()));
+  program.start(KTW52_PROGRAM, arguments);
+  TProgramRun run;
+  if (!program.waitForFinished(60000)) program.kill();
+  if (program.exitStatus() == QProcess::NormalExit) run.exit_code = program.exitCode();
+  run.out = program.readAllStandardOutput().toStdString();
+  run.errors = program.readAllStandardError().toStdString();
+  return run;
+}
+
 TEST_F(QuizWindowTest, TheProgramEndsWithExitCodeZeroOnQuitAndAltQ) {
   WriteStandardFiles();
   for (const char* quit_by : {"click", "alt-q"}) {
     SCOPED_TRACE(quit_by);
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("LD_PRELOAD", KTW52_START_UP_DRIVER);
-    // In the sanitizer build the preloaded helper comes before the sanitizer
-    // runtime, which that runtime refuses unless told the order is intended.
-    environment.insert("ASAN_OPTIONS",
-                       environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    environment.insert("KTW52_TEST_QUIT_BY", quit_by);
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(QString::fromStdString(folder_.Path().string()));
-    program.start(KTW52_PROGRAM, QStringList());
-    ASSERT_TRUE(program.waitForFinished(60000));
-    const std::string errors = program.readAllStandardError().toStdString();
-    EXPECT_NE(errors.find(std::string("quit-press: ") + quit_by), std::string::npos) << errors;
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    const TProgramRun run = RunProgram(folder_.Path(), {}, TDisplay::kOffscreen, quit_by);
+    EXPECT_TRUE(run.Says(std::string("quit-press: ") + quit_by)) << run.errors;
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
   }
+}
+
+TEST_F(QuizWindowTest, HelpAndVersionAreAnsweredWithoutADisplay) {
+  struct Case {
+    const char* argument;
+    std::string out_begins;
+    std::string out_holds;
+  };
+  const Case kCases[] = {
+      {"--version", "KTW52 " KTW52_VERSION "\n", ""},
+      {"-v", "KTW52 " KTW52_VERSION "\n", ""},
+      {"--help", "Usage: KTW52 [options]\n", "--style <name>"},
+      {"-h", "Usage: KTW52 [options]\n", "man 6 KTW52"},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.argument);
+    const TProgramRun run = RunProgram(folder_.Path(), {row.argument}, TDisplay::kNone);
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_EQ(run.out.rfind(row.out_begins, 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(row.out_holds), std::string::npos) << run.out;
+    EXPECT_EQ(run.errors, "");
+  }
+}
+
+TEST_F(QuizWindowTest, WithoutADisplayTheProgramSaysInOneLineHowToGetOne) {
+  WriteStandardFiles();
+  const TProgramRun run = RunProgram(folder_.Path(), {}, TDisplay::kNone);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_TRUE(run.Says("xvfb-run")) << run.errors;
+  EXPECT_TRUE(run.Says("QT_QPA_PLATFORM=offscreen")) << run.errors;
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(QuizWindowTest, AnArgumentNeitherOursNorQtsGetsTheUsageAndStatus2) {
+  struct Case {
+    QStringList arguments;
+    std::string named;
+  };
+  const Case kCases[] = {
+      {{"--bogus"}, "'--bogus'"},
+      {{"-bogus"}, "'-bogus'"},
+      {{"QSet.bin"}, "'QSet.bin'"},
+      {{"-style", "fusion", "extra"}, "'extra'"},
+  };
+  WriteStandardFiles();
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.arguments.join(' ').toStdString());
+    const TProgramRun run = RunProgram(folder_.Path(), row.arguments, TDisplay::kOffscreen);
+    EXPECT_EQ(run.exit_code, 2) << run.errors;
+    EXPECT_TRUE(run.Says("KTW52: unknown argument " + row.named)) << run.errors;
+    EXPECT_TRUE(run.Says("Usage: KTW52 ")) << run.errors;
+    EXPECT_FALSE(run.Says("quit-press")) << "the window opened";
+  }
+}
+
+TEST_F(QuizWindowTest, QtTakesItsOwnOptionsFromTheCommandLine) {
+  struct Case {
+    QStringList arguments;
+    TDisplay display;
+    std::string said;
+  };
+  const Case kCases[] = {
+      // Fusion is the offscreen platform's own style.
+      {{"-style", "windows"}, TDisplay::kOffscreen, "style: windows\n"},
+      {{"--style=Windows"}, TDisplay::kOffscreen, "style: windows\n"},
+      {{"-platform", "offscreen"}, TDisplay::kNone, "quit-press: click"},
+      {{"--platform", "offscreen"}, TDisplay::kNone, "quit-press: click"},
+  };
+  WriteStandardFiles();
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.arguments.join(' ').toStdString());
+    const TProgramRun run = RunProgram(folder_.Path(), row.arguments, row.display);
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_TRUE(run.Says(row.said)) << run.errors;
+  }
+}
+
+TEST_F(QuizWindowTest, TheProgramsWindowShowsTheWindSockIconAndNamesItsDesktopEntry) {
+  WriteStandardFiles();
+  const TProgramRun run = RunProgram(folder_.Path(), {}, TDisplay::kOffscreen);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_TRUE(run.Says("desktop entry: " KTW52_APP_ID "\n")) << run.errors;
+  int width = 0, height = 0, orange = 0;
+  const std::size_t at = run.errors.find("window icon: ");
+  ASSERT_NE(at, std::string::npos) << run.errors;
+  ASSERT_EQ(std::sscanf(run.errors.c_str() + at, "window icon: %dx%d, %d orange", &width, &height,
+                        &orange),
+            3);
+  EXPECT_EQ(width, 64);
+  EXPECT_EQ(height, 64);
+  // The sock's three orange bands cover about 6 per cent of the icon.
+  EXPECT_GT(orange, 200);
 }
 
 }  // namespace

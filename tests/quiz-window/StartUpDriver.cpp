@@ -6,11 +6,16 @@
 // (a mouse click on "&Quit", the default) or "alt-q". Report lines:
 // "start-up driver: message: <text>", "... error box: <text>", "... answer
 // box: <text>", a line break in a text shown as "\n"; then "quit-press:
-// <how>".
+// <how>". Before the input it tells what the program set up for the desktop,
+// in lines of their own: "style: <name>", "desktop entry: <id>" and "window
+// icon: <width>x<height>, <n> orange pixels" for the icon drawn at 64 pixels.
 #include <QApplication>
+#include <QProxyStyle>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -23,6 +28,31 @@ void Report(const QString& what, const QString& text) {
   QString line = text;
   line.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
   std::fprintf(stderr, "start-up driver: %s: %s\n", qPrintable(what), line.toLocal8Bit().data());
+}
+
+// The orange of the icon's wind sock, give or take what smoothing does to it.
+bool IsSockOrange(const QColor& colour) {
+  const auto near = [](int value, int target) {
+    return value > target - 24 && value < target + 24;
+  };
+  return colour.alpha() > 200 && near(colour.red(), 0xf2) && near(colour.green(), 0x6b) &&
+         near(colour.blue(), 0x1d);
+}
+
+void ReportDesktopSetUp(const QWidget& window) {
+  // The program wraps the chosen style to underline access keys; the name is
+  // the wrapped style's.
+  QStyle* style = QApplication::style();
+  if (auto* proxy = qobject_cast<QProxyStyle*>(style)) style = proxy->baseStyle();
+  std::fprintf(stderr, "style: %s\n", qPrintable(style->name()));
+  std::fprintf(stderr, "desktop entry: %s\n", qPrintable(QGuiApplication::desktopFileName()));
+  const QImage icon = window.windowIcon().pixmap(64).toImage();
+  int orange = 0;
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) orange += IsSockOrange(icon.pixelColor(x, y));
+  }
+  std::fprintf(stderr, "window icon: %dx%d, %d orange pixels\n", icon.width(), icon.height(),
+               orange);
 }
 
 // One step per tick, so that each box is on screen and active before its OK
@@ -39,6 +69,7 @@ void DriveStartUp() {
     QWidget* window = QApplication::activeWindow();
     if (!window || window->objectName() != QStringLiteral("KTW52f1")) return;
     poll->stop();
+    ReportDesktopSetUp(*window);
     auto* answer_box = window->findChild<QLineEdit*>(QStringLiteral("eAns"));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("buDig1")), Qt::LeftButton);
     QTest::keyClicks(answer_box, QStringLiteral("x"));

@@ -1,0 +1,127 @@
+#!/bin/bash
+# Installs the build twice, staged under DESTDIR with the prefix /usr as a
+# package does, and straight into a folder with cmake --install --prefix as
+# make install does, then checks each tree as a desktop and a user meet it:
+# every file in place, a valid entry whose Exec is the tree's launcher, valid
+# metainfo, readable manual pages, --version without a display, and a launcher
+# that starts the quiz from any folder, after the tree has moved, and through a
+# symbolic link.
+#
+# Arguments: CMAKE BUILD_DIR APP_ID VERSION START_UP_DRIVER
+set -u
+cmake=$1 build=$2 id=$3 version=$4 driver=$5
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# The files of an installed tree, relative to its prefix.
+files=(
+  bin/KTW52
+  bin/ktw52-data
+  libexec/ktw52/KTW52
+  share/ktw52/QSet.bin
+  share/ktw52/ButtonText.bin
+  "share/icons/hicolor/scalable/apps/$id.svg"
+  "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml"
+  share/man/man6/KTW52.6.gz
+  share/man/man1/ktw52-data.1.gz
+  share/doc/ktw52/README.md
+)
+programs=(bin/KTW52 bin/ktw52-data libexec/ktw52/KTW52)
+
+# Runs a command with no way to a display.
+without_display() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"
+}
+
+# check_launcher NAME LAUNCHER: starts the quiz through LAUNCHER from the root
+# folder, offscreen, with the start-up driver closing it; a data file not
+# found would show the error box. In the sanitizer build the preloaded driver
+# brings the sanitizer into the launcher's shell and tools too, which are not
+# built for it: the link order is theirs, and the leaks it would find in them
+# are the Qt resources the driver's libraries register.
+check_launcher() {
+  local name=$1 launcher=$2 report
+  report=$(cd / && QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \
+    timeout 60 env LD_PRELOAD="$driver" "$launcher" 2>&1)
+  local status=$?
+  [ "$status" -eq 0 ] || fail "$name: the launcher ended with $status: $report"
+  grep -q '^quit-press: ' <<<"$report" || fail "$name: the quiz window did not open: $report"
+  if grep -q 'start-up driver: \(error box\|message\)' <<<"$report"; then
+    fail "$name: start-up showed a box: $report"
+  fi
+}
+
+# check_tree DESTDIR PREFIX: the tree installed under DESTDIR for PREFIX.
+check_tree() {
+  local destdir=$1 prefix=$2
+  local tree=$destdir$prefix
+  local file
+  for file in "${files[@]}"; do
+    [ -f "$tree/$file" ] || fail "$tree: $file is missing"
+  done
+  for file in "${programs[@]}"; do
+    [ -x "$tree/$file" ] || fail "$tree: $file is not executable"
+  done
+
+  local entry=$tree/share/applications/$id.desktop said
+  said=$(desktop-file-validate "$entry" 2>&1) || fail "$entry does not validate: $said"
+  local exec
+  exec=$(sed -n 's/^Exec=//p' "$entry")
+  [ "$exec" = "$prefix/bin/KTW52" ] || fail "$entry: Exec=$exec, not the launcher of $prefix"
+  [ -x "$destdir$exec" ] || fail "$entry: Exec=$exec is not in the tree"
+  ! grep -q '^Path=' "$entry" || fail "$entry: the launcher changes folder, the entry need not"
+  [ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "$entry: Icon is not $id"
+
+  local metainfo=$tree/share/metainfo/$id.metainfo.xml
+  said=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) ||
+    fail "$metainfo does not validate: $said"
+  # The tree as a whole: the entry the metainfo launches is there too.
+  said=$(appstreamcli validate-tree --no-net "$tree" 2>&1) ||
+    fail "$tree does not validate as a tree: $said"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "$metainfo does not launch $id.desktop"
+
+  local page
+  for page in man6/KTW52.6.gz man1/ktw52-data.1.gz; do
+    local warnings
+    warnings=$(MANWIDTH=80 man --warnings -l "$tree/share/man/$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+    MANWIDTH=80 man -l "$tree/share/man/$page" 2>/dev/null | grep -q "^NAME" ||
+      fail "$page does not render"
+  done
+
+  said=$(without_display "$tree/bin/KTW52" --version)
+  [ "$?" -eq 0 ] && [ "$said" = "KTW52 $version" ] || fail "KTW52 --version said '$said'"
+  # The data tool names itself and the project before the version.
+  said=$(without_display "$tree/bin/ktw52-data" --version)
+  [ "$?" -eq 0 ] && [[ $said == *"$version"* ]] || fail "ktw52-data --version said '$said'"
+
+  check_launcher "$tree" "$tree/bin/KTW52"
+}
+
+DESTDIR=$work/stage "$cmake" --install "$build" --prefix /usr >/dev/null || fail "staged install"
+check_tree "$work/stage" /usr
+
+"$cmake" --install "$build" --prefix "$work/tree" >/dev/null || fail "install into $work/tree"
+check_tree "" "$work/tree"
+
+# A moved tree and a link to its launcher still find the program and the data.
+mv "$work/tree" "$work/moved"
+check_launcher "the moved tree" "$work/moved/bin/KTW52"
+mkdir "$work/links"
+ln -s "$work/moved/bin/KTW52" "$work/links/KTW52"
+check_launcher "a link to the launcher" "$work/links/KTW52"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures checks failed"
+  exit 1
+fi
+echo "every check passed"
