@@ -8,7 +8,7 @@ PREFIX  ?= /usr/local
 JOBS    ?= $(shell nproc)
 # The SVG library brings the plugins that draw the window's icon.
 RUN_PACKAGES  := cmake make g++ qt6-base-dev libqt6svg6 fonts-liberation
-TEST_PACKAGES := libgtest-dev clang libclang-rt-14-dev desktop-file-utils appstream man-db
+TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream man-db
 # CPack's Debian packages take their library dependencies from dpkg-shlibdeps.
 DEB_PACKAGES  := dpkg-dev file
 
@@ -24,7 +24,7 @@ FUZZ_SECONDS ?= 600
 FUZZ_TARGETS := fill_memo_fuzz descramble_fuzz
 SANITIZER_ENV := UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: all deps test-deps configure build test run install clean
+.PHONY: all deps test-deps configure build test format-check run install clean
 
 all: build
 
@@ -57,13 +57,20 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # A build without GoogleTest would have no tests to run; that must fail.
-test: test-deps
+test: test-deps format-check
 	$(MAKE) build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=30
 
 .PHONY: test-asan fuzz-build fuzz
+
+# Every C and C++ source as .clang-format writes it; clang-format -i on a file
+# mends what this reports.
+SOURCE_FOLDERS := scrambled-data forms quiz-rules quiz-window tools tests bench docs
+format-check: test-deps
+	find $(SOURCE_FOLDERS) \( -name '*.c' -o -name '*.cpp' -o -name '*.h' \) -print0 | \
+	  xargs -0 clang-format --dry-run --Werror
 
 # The test binaries run at build time too, to list their tests, so the
 # sanitizer settings apply to the build as well as to ctest.

@@ -1,9 +1,9 @@
 // The memo as a line store: entries as added, and filled by the reader.
 #include "Memo.h"
 
-#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
 #include <string>
 #include <vector>
 

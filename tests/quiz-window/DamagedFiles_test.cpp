@@ -4,10 +4,11 @@
 // reader's findings call for, in their order, and then a window that takes
 // input and quits with exit code 0. The preloaded start-up driver closes the
 // boxes, gives the input and clicks "&Quit".
-#include <sys/stat.h>
-#include <unistd.h>
+#include "DamagedFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <filesystem>
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "DamagedFiles.h"
 #include "LineFileWriter.h"
 #include "TempFolder.h"
 

@@ -10,10 +10,10 @@
 // in lines of their own: "style: <name>", "desktop entry: <id>" and "window
 // icon: <width>x<height>, <n> orange pixels" for the icon drawn at 64 pixels.
 #include <QApplication>
-#include <QProxyStyle>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>

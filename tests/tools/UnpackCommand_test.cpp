@@ -1,7 +1,6 @@
 // Tests of ktw52-data unpack: plain and JSON output, and exit statuses.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 
