@@ -1,8 +1,6 @@
 // ktw52-data check: the content rules of the question set and the word-button
 // captions, applied to the packed files exactly as the quiz reads them.
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -57,12 +55,6 @@ std::optional<unsigned char> FirstUnshowable(std::string_view text) {
     if (code < 32 || code > 126) return code;
   }
   return std::nullopt;
-}
-
-std::string Hex(unsigned char c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", c);
-  return text;
 }
 
 // What a rule about a whole line shows of it: its start.
@@ -191,7 +183,8 @@ class TChecker {
                      const std::string& what) {
     if (const auto byte = FirstUnshowable(text)) {
       Fail(file_name, line, text, "showable",
-           what + " holds byte " + Hex(*byte) + ", which the quiz cannot show (32 to 126 only)");
+           what + " holds byte " + ByteText(*byte) +
+               ", which the quiz cannot show (32 to 126 only)");
     }
   }
 

@@ -13,6 +13,12 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitLoadStatus = 1;
 inline constexpr int kExitError = 2;
 
+// A byte as the commands name it in their messages: "0x09".
+inline std::string ByteText(unsigned char byte) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  return {'0', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+}
+
 // What each command takes, for its usage message and the program's.
 inline constexpr char kPackSynopsis[] = "ktw52-data pack SOURCE.txt OUT.bin [--seed N]";
 inline constexpr char kUnpackSynopsis[] = "ktw52-data unpack [--json] FILE";

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -15,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "CD81pvn.h"
 #include "Commands.h"
 #include "LineFileWriter.h"
 #include "ReplacingFile.h"
@@ -89,13 +89,9 @@ class TStandardOutput {
   std::ostream& out_;
 };
 
-bool IsBodyChar(unsigned char c) { return c == '\t' || (c >= 32 && c <= 126); }
-
-std::string Describe(unsigned char c) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "0x%02X", c);
-  return buffer;
-}
+// A character of a body line is one the reader gives back as it is; CR and LF
+// would make a line end of it.
+bool IsBodyChar(unsigned char c) { return c != '\r' && c != '\n' && CD81pvn::IsTextChar(c); }
 
 // Checks and encodes the source as its blocks come: its first line is the
 // header line, the rest are body lines; a last line without a line end gets
@@ -175,7 +171,7 @@ class TPackStream {
       if (!IsBodyChar(c)) {
         throw Problem(
             line_, column_ + i + 1,
-            "character " + Describe(c) + " cannot stand in a body line (TAB and 32 to 126 only)");
+            "character " + ByteText(c) + " cannot stand in a body line (TAB and 32 to 126 only)");
       }
     }
     chars_.assign(chars);
