@@ -24,6 +24,7 @@ inline constexpr char kPackSynopsis[] = "ktw52-data pack SOURCE.txt OUT.bin [--s
 inline constexpr char kUnpackSynopsis[] = "ktw52-data unpack [--json] FILE";
 inline constexpr char kCheckSynopsis[] = "ktw52-data check QUESTIONS.bin BUTTONS.bin";
 inline constexpr char kCaptionsSynopsis[] = "ktw52-data captions QUESTIONS.txt CAPTIONS.txt";
+inline constexpr char kReadSynopsis[] = "ktw52-data read [REPORT...]";
 
 // pack SOURCE OUT [--seed N]: SOURCE's first line is the header line, the
 // rest are body lines; each is read, checked and written out as it comes.
@@ -43,5 +44,13 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 // remarks and questions the captions build, the words the rest need typed,
 // what each caption builds and the share of each group of questions.
 int Captions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// read [REPORT...]: the remark groups of a report, one line each, group and
+// reading split by a TAB, and an empty line after each report. The arguments
+// are the words of one report, those that begin with - included; without
+// any, or with - alone, each line of in is a report. Gives 1 when some group
+// could not be read, 2 when in or out fails.
+int Read(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+         std::ostream& err);
 
 }  // namespace ktw52data

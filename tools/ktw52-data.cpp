@@ -16,13 +16,16 @@ const std::map<std::string, TCommand> kCommands = {
     {"unpack", ktw52data::Unpack},
     {"check", ktw52data::Check},
     {"captions", ktw52data::Captions},
+    {"read", [](const std::vector<std::string>& args, std::ostream& out,
+                std::ostream& err) { return ktw52data::Read(args, std::cin, out, err); }},
 };
 
 void PrintUsage(std::ostream& out) {
   out << "usage: " << ktw52data::kPackSynopsis << "\n"
       << "       " << ktw52data::kUnpackSynopsis << "\n"
       << "       " << ktw52data::kCheckSynopsis << "\n"
-      << "       " << ktw52data::kCaptionsSynopsis << "\n";
+      << "       " << ktw52data::kCaptionsSynopsis << "\n"
+      << "       " << ktw52data::kReadSynopsis << "\n";
 }
 
 void PrintHelp(std::ostream& out) {
@@ -36,14 +39,18 @@ void PrintHelp(std::ostream& out) {
          "  check      hold a question file and a caption file to the content rules\n"
          "  captions   for the plain-text sources, what the captions build and which\n"
          "             words the other answers need typed\n"
+         "  read       read the remark groups of reports given as arguments, or of each\n"
+         "             line of standard input: GROUP<TAB>READING, an empty line after\n"
+         "             each report; every argument after read is report text\n"
          "\n"
          "  --seed N   the filler bytes' seed (the same seed gives the same bytes)\n"
          "  --help     print this help and exit\n"
          "  --version  print the version and exit\n"
          "\n"
          "A SOURCE, OUT or FILE of - is standard input or standard output.\n"
-         "Exit status: 0 done, 1 a load with a problem status or a broken content rule,\n"
-         "2 an I/O error, a source the format cannot hold, or bad usage.\n";
+         "Exit status: 0 done, 1 a load with a problem status, a broken content rule or\n"
+         "a remark group read as ?, 2 an I/O error (a failed write included), a source\n"
+         "the format cannot hold, or bad usage.\n";
 }
 
 int Refuse(const std::string& complaint) {

@@ -1,0 +1,83 @@
+// The answer style in one place: the words the readings use, and the small
+// helpers that turn a coded value into them. Every helper takes the digits
+// as the code writes them and returns nothing when they are not digits.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Remarks {
+
+// A code and its words, as the tables of codes hold them.
+using TPair = std::pair<std::string_view, std::string_view>;
+
+template <std::size_t N>
+std::optional<std::string_view> Lookup(const std::array<TPair, N>& table, std::string_view code) {
+  const auto row =
+      std::find_if(table.begin(), table.end(), [code](const TPair& p) { return p.first == code; });
+  if (row == table.end()) return std::nullopt;
+  return row->second;
+}
+
+// Units, spoken after the value they belong to.
+inline constexpr std::string_view kHectopascals = "hectopascals";
+inline constexpr std::string_view kInches = "inches";
+inline constexpr std::string_view kCelsius = "degrees celsius";
+inline constexpr std::string_view kFeet = "feet";
+inline constexpr std::string_view kStatuteMiles = "statute miles";
+
+// An amount group of all zeros: less than the smallest amount it can hold.
+inline constexpr std::string_view kTrace = "trace";
+// An amount group of strokes: there was some, but how much is not known.
+inline constexpr std::string_view kIndeterminate = "indeterminate";
+
+bool IsDigits(std::string_view text);
+bool IsDigits(std::string_view text, std::size_t count);
+
+// "0217" with 2 places: "2.17"; "0172" with 1: "17.2". Leading zeros of
+// the whole part go, one digit stays.
+std::optional<std::string> Decimal(std::string_view digits, int places);
+
+// A sign digit and tenths of a degree: "1" "001" is "minus 0.1".
+std::optional<std::string> SignedTenths(char sign, std::string_view tenths);
+
+// The three digits of SLPppp: tens, units and tenths of hectopascals, with
+// the 10 or 9 in front that the group leaves out: "982" is "998.2".
+std::optional<std::string> SeaLevelPressure(std::string_view ppp);
+
+// Heights in hundreds of feet: "005" is "500".
+std::optional<std::string> HundredsOfFeet(std::string_view hhh);
+
+// An amount in hundredths of an inch, or a trace, or indeterminate.
+std::optional<std::string> Hundredths(std::string_view digits);
+
+// Leading zeros dropped: "021" is "21".
+std::optional<std::string> Whole(std::string_view digits);
+
+// A time of two digits (minutes past the hour) or four (hours and minutes),
+// as the code writes it: "at 05", "at 2316".
+std::optional<std::string> Time(std::string_view digits);
+
+// "N" is "north", ... "NW" is "northwest".
+std::optional<std::string_view> CompassWord(std::string_view point);
+
+// "RWY06" is "runway 06", "RWY24L" is "runway 24 left".
+std::optional<std::string> Runway(std::string_view word);
+
+// One word of a visibility or hailstone size as the code writes it: a whole
+// number or a fraction ("2", "1/2"); "M1/4" is "less than 1/4".
+std::optional<std::string> SizeWord(std::string_view word);
+
+// A weather code, intensity and vicinity included: "-SHRA" is "light rain
+// showers", "VCTS" is "thunderstorm in the vicinity", "+FC" is "tornado or
+// waterspout".
+std::optional<std::string> WeatherPhrase(std::string_view code);
+
+// Appends words to text with one space between.
+void Append(std::string& text, std::string_view words);
+
+}  // namespace Remarks
