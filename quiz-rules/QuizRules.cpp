@@ -33,13 +33,27 @@ bool IsNumberRun(std::string_view word) {
                                       [](char c) { return c == '/' || (c >= '0' && c <= '9'); });
 }
 
+bool IsDecimalNumber(std::string_view word) {
+  const std::size_t point = word.find('.');
+  if (point == std::string_view::npos) return false;
+  const std::string_view whole = word.substr(0, point);
+  const std::string_view fraction = word.substr(point + 1);
+  const auto digits = [](std::string_view part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return digits(whole) && digits(fraction);
+}
+
 std::vector<std::string> CaptionWordsOf(std::string_view answer) {
   std::vector<std::string> words;
   std::string_view rest = Trim(answer);
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find(' '), rest.size());
     const std::string_view word = rest.substr(0, end);
-    if (!word.empty() && !IsCompassWord(word) && !IsNumberRun(word)) words.emplace_back(word);
+    if (!word.empty() && !IsCompassWord(word) && !IsNumberRun(word) && !IsDecimalNumber(word)) {
+      words.emplace_back(word);
+    }
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   return words;

@@ -41,9 +41,14 @@ TQuestionLine SplitQuestionLine(std::string_view line);
 bool IsCompassWord(std::string_view word);
 bool IsNumberRun(std::string_view word);
 
+// Digits with one decimal point between them ("998.2", "0.09"): the digit
+// keys enter all of it but the point, which is typed.
+bool IsDecimalNumber(std::string_view word);
+
 // The words of answer, split at single spaces, that neither a compass key nor
-// the digit and stroke keys enter: only a word button or typing can. The
-// answer is trimmed first; empty pieces between doubled spaces are left out.
+// the digit and stroke keys enter (a decimal number counts as theirs): only a
+// word button or typing can. The answer is trimmed first; empty pieces
+// between doubled spaces are left out.
 std::vector<std::string> CaptionWordsOf(std::string_view answer);
 
 }  // namespace QuizRules

@@ -188,14 +188,14 @@ TRead HourlyTemperature(TWords words) {
     if (!dew_point) return std::nullopt;
     reading += " dew point " + *dew_point;
   }
-  return TMatch{1, reading + " " + std::string(kCelsius)};
+  return TMatch{1, reading + " " + std::string(kCelsius.many)};
 }
 
 TRead SeaLevelPressureGroup(TWords words) {
   if (words[0].size() != 6 || !words[0].starts_with("SLP")) return std::nullopt;
   const auto pressure = SeaLevelPressure(words[0].substr(3));
   if (!pressure) return std::nullopt;
-  return TMatch{1, "sea level pressure " + *pressure + " " + std::string(kHectopascals)};
+  return TMatch{1, "sea level pressure " + *pressure + " " + std::string(kHectopascals.many)};
 }
 
 // The characteristic of the 3-hour change, 0 to 8: higher for 0 to 3, the
@@ -217,7 +217,7 @@ TRead PressureTendency(TWords words) {
   if (!IsDigits(word, 5) || word[0] != '5' || word[1] == '9') return std::nullopt;
   const std::string_view tendency = kTendencies[static_cast<std::size_t>(word[1] - '0')];
   return TMatch{1, "3 hour pressure " + std::string(tendency) + " " + *Decimal(word.substr(2), 1) +
-                       " " + std::string(kHectopascals)};
+                       " " + std::string(kHectopascals.many)};
 }
 
 // 1snTTT and 2snTTT: the highest and lowest temperature of the last 6 hours.
@@ -227,8 +227,8 @@ TRead SixHourTemperature(TWords words) {
   const auto temperature = SignedTenths(word[1], word.substr(2));
   if (!temperature) return std::nullopt;
   const std::string_view extreme = word[0] == '1' ? "maximum" : "minimum";
-  return TMatch{1, "6 hour " + std::string(extreme) + " temperature " + *temperature + " " +
-                       std::string(kCelsius)};
+  return TMatch{
+      1, "6 hour " + std::string(extreme) + " temperature " + WithUnit(*temperature, kCelsius)};
 }
 
 // 4snTTTsnTTT: the highest and lowest temperature of the last 24 hours.
@@ -239,7 +239,7 @@ TRead DayTemperatures(TWords words) {
   const auto minimum = SignedTenths(word[5], word.substr(6, 3));
   if (!maximum || !minimum) return std::nullopt;
   return TMatch{
-      1, "24 hour maximum " + *maximum + " minimum " + *minimum + " " + std::string(kCelsius)};
+      1, "24 hour maximum " + *maximum + " minimum " + *minimum + " " + std::string(kCelsius.many)};
 }
 
 // A letter or digit, then an amount in hundredths of an inch.
@@ -273,7 +273,7 @@ TRead SnowDepth(TWords words) {
   if (words[0].size() != 5 || !words[0].starts_with("4/")) return std::nullopt;
   const auto depth = Whole(words[0].substr(2));
   if (!depth) return std::nullopt;
-  return TMatch{1, "snow depth " + *depth + " " + std::string(kInches)};
+  return TMatch{1, "snow depth " + WithUnit(*depth, kInches)};
 }
 
 // 933RRR: tenths of an inch of water in the snow on the ground.
@@ -281,14 +281,14 @@ TRead WaterEquivalent(TWords words) {
   if (words[0].size() != 6 || !words[0].starts_with("933")) return std::nullopt;
   const auto water = Decimal(words[0].substr(3), 1);
   if (!water) return std::nullopt;
-  return TMatch{1, "water equivalent of snow on the ground " + *water + " " + std::string(kInches)};
+  return TMatch{1, "water equivalent of snow on the ground " + WithUnit(*water, kInches)};
 }
 
 TRead Sunshine(TWords words) {
   if (words[0].size() != 5 || !words[0].starts_with("98")) return std::nullopt;
   const auto minutes = Whole(words[0].substr(2));
   if (!minutes) return std::nullopt;
-  return TMatch{1, "duration of sunshine " + *minutes + " minutes"};
+  return TMatch{1, "duration of sunshine " + WithUnit(*minutes, kMinutes)};
 }
 
 // ---- Wind ------------------------------------------------------------------
@@ -329,7 +329,7 @@ TRead WindShift(TWords words) {
 
 // ---- Visibility and ceiling --------------------------------------------
 
-std::string Miles(const std::string& size) { return size + " " + std::string(kStatuteMiles); }
+std::string Miles(const std::string& size) { return WithUnit(size, kStatuteMiles); }
 
 TRead TowerOrSurfaceVisibility(TWords words) {
   if (words.size() < 2 || words[1] != "VIS") return std::nullopt;
@@ -357,11 +357,11 @@ TRead VariableSize(TWords words) {
   if (v == std::string_view::npos) return std::nullopt;
   const std::string_view low = word.substr(0, v);
   const std::string_view high = word.substr(v + 1);
-  if (!SizeWord(low) || !SizeWord(high) || (!lowest.empty() && !IsFraction(low))) {
-    return std::nullopt;
-  }
-  Append(lowest, low);
-  std::string highest(high);
+  const auto low_size = SizeWord(low);
+  const auto high_size = SizeWord(high);
+  if (!low_size || !high_size || (!lowest.empty() && !IsFraction(low))) return std::nullopt;
+  Append(lowest, *low_size);
+  std::string highest = *high_size;
   if (IsDigits(high) && count < words.size() && IsFraction(words[count])) {
     Append(highest, words[count++]);
   }
@@ -398,14 +398,13 @@ TRead Ceiling(TWords words) {
       const auto low = HundredsOfFeet(value.substr(0, 3));
       const auto high = HundredsOfFeet(value.substr(4));
       if (low && high) {
-        return TMatch{
-            2, "ceiling variable between " + *low + " and " + *high + " " + std::string(kFeet)};
+        return TMatch{2, "ceiling variable between " + *low + " and " + WithUnit(*high, kFeet)};
       }
     }
     const auto height = HundredsOfFeet(value);
     if (height && words.size() > 2) {
       if (auto runway = Runway(words[2])) {
-        return TMatch{3, "ceiling " + *height + " " + std::string(kFeet) + " at " + *runway};
+        return TMatch{3, "ceiling " + WithUnit(*height, kFeet) + " at " + *runway};
       }
     }
   }
@@ -422,7 +421,7 @@ std::optional<std::string> Layer(std::string_view word) {
   if (word.size() == 3) return std::string(*cover);
   const auto height = HundredsOfFeet(word.substr(3));
   if (!height) return std::nullopt;
-  return std::string(*cover) + " at " + *height + " " + std::string(kFeet);
+  return std::string(*cover) + " at " + WithUnit(*height, kFeet);
 }
 
 // BKN V OVC: a layer whose amount varies; a layer's amount alone.
@@ -551,8 +550,7 @@ TRead Hailstones(TWords words) {
   if (words[0] != "GR") return std::nullopt;
   TRead size = Size(words.subspan(1));
   if (!size) return std::nullopt;
-  return TMatch{1 + size->count,
-                "largest hailstones " + size->reading + " " + std::string(kInches)};
+  return TMatch{1 + size->count, "largest hailstones " + WithUnit(size->reading, kInches)};
 }
 
 // SNINCR 2/10: 2 inches in the past hour, 10 on the ground.
@@ -565,8 +563,8 @@ TRead SnowIncrease(TWords words) {
       const auto hour = Whole(words[1].substr(0, stroke));
       const auto depth = Whole(words[1].substr(stroke + 1));
       if (hour && depth) {
-        increase = {2, increase.reading + " " + *hour + " inches in past hour " + *depth +
-                           " inches on ground"};
+        increase = {2, increase.reading + " " + WithUnit(*hour, kInches) + " in past hour " +
+                           WithUnit(*depth, kInches) + " on ground"};
       }
     }
   }

@@ -110,7 +110,7 @@ std::optional<std::string> Hundredths(std::string_view digits) {
   }
   if (!IsDigits(digits)) return std::nullopt;
   if (digits.find_first_not_of('0') == std::string_view::npos) return std::string(kTrace);
-  return *Decimal(digits, 2) + " " + std::string(kInches);
+  return WithUnit(*Decimal(digits, 2), kInches);
 }
 
 std::optional<std::string> Whole(std::string_view digits) {
@@ -190,6 +190,10 @@ std::optional<std::string> WeatherPhrase(std::string_view code) {
   if (phrase.empty()) return std::nullopt;
   if (vicinity) phrase += " in the vicinity";
   return phrase;
+}
+
+std::string WithUnit(std::string_view value, TUnit unit) {
+  return std::string(value) + " " + std::string(value == "1" ? unit.one : unit.many);
 }
 
 void Append(std::string& text, std::string_view words) {

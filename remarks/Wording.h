@@ -23,12 +23,20 @@ std::optional<std::string_view> Lookup(const std::array<TPair, N>& table, std::s
   return row->second;
 }
 
-// Units, spoken after the value they belong to.
-inline constexpr std::string_view kHectopascals = "hectopascals";
-inline constexpr std::string_view kInches = "inches";
-inline constexpr std::string_view kCelsius = "degrees celsius";
-inline constexpr std::string_view kFeet = "feet";
-inline constexpr std::string_view kStatuteMiles = "statute miles";
+// A unit in words, spoken after the value it belongs to.
+struct TUnit {
+  std::string_view one;   // after a value of exactly 1
+  std::string_view many;  // after any other, decimals such as 1.0 included
+};
+inline constexpr TUnit kHectopascals = {"hectopascal", "hectopascals"};
+inline constexpr TUnit kInches = {"inch", "inches"};
+inline constexpr TUnit kCelsius = {"degree celsius", "degrees celsius"};
+inline constexpr TUnit kFeet = {"foot", "feet"};
+inline constexpr TUnit kStatuteMiles = {"statute mile", "statute miles"};
+inline constexpr TUnit kMinutes = {"minute", "minutes"};
+
+// "1 inch", "2.17 inches", "1/2 statute miles".
+std::string WithUnit(std::string_view value, TUnit unit);
 
 // An amount group of all zeros: less than the smallest amount it can hold.
 inline constexpr std::string_view kTrace = "trace";

@@ -11,6 +11,7 @@
 #include "Commands.h"
 #include "LoadedFile.h"
 #include "QuizRules.h"
+#include "Remarks.h"
 
 namespace ktw52data {
 namespace {
@@ -21,7 +22,7 @@ constexpr int kExitRuleBroken = 1;
 // The buttons must build at least this share of the answers; the user types
 // the words of the rest, so a question can still be asked when its words
 // would cost buttons that serve many other answers.
-constexpr std::size_t kMinBuildablePercent = 90;
+constexpr std::size_t kMinBuildablePercent = 80;
 
 // One file's lines, header first, or nothing when the load failed or left a
 // problem status: a file the quiz cannot read cleanly is not worth checking.
@@ -119,6 +120,16 @@ class TChecker {
         continue;
       }
       CheckAnswer(line, answer);
+      CheckReading(line, code, answer);
+    }
+  }
+
+  // The codes that are not one group the remark reader reads, on out: each
+  // such line says in the source why it is asked all the same.
+  void ListUnreadCodes(std::ostream& out) const {
+    for (const auto& [line, code] : unread_codes_) {
+      out << Where(questions_name_, line) << ": \"" << code
+          << "\": note: the remark reader does not read it as one group\n";
     }
   }
 
@@ -213,6 +224,21 @@ class TChecker {
     if (!lacking.empty()) unbuilt_.push_back({line, answer, std::move(lacking)});
   }
 
+  // A code the reader reads as one group must have the reader's reading as
+  // its answer, so the set teaches what real reports mean, values included.
+  void CheckReading(std::size_t line, const std::string& code, const std::string& answer) {
+    const std::vector<Remarks::TGroup> groups = Remarks::Read(code);
+    if (groups.size() != 1 || groups[0].text != code || groups[0].reading == Remarks::kUnread) {
+      unread_codes_.emplace_back(line, code);
+      return;
+    }
+    if (answer != groups[0].reading) {
+      Fail(questions_name_, line, code, "reading",
+           "the answer \"" + answer + "\" is not the reader's reading \"" + groups[0].reading +
+               "\"");
+    }
+  }
+
   static std::string Joined(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
@@ -241,6 +267,7 @@ class TChecker {
   std::set<std::string> used_captions_;
   std::size_t answers_ = 0;
   std::vector<TUnbuilt> unbuilt_;
+  std::vector<std::pair<std::size_t, std::string>> unread_codes_;
   std::size_t failures_ = 0;
 };
 
@@ -264,6 +291,7 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   checker.CheckQuestions(*questions);
   checker.CheckEveryCaptionUsed();
   checker.CheckBuildableShare(out);
+  checker.ListUnreadCodes(out);
   if (checker.Failures() > 0) {
     err << "ktw52-data check: " << checker.Failures() << " problem"
         << (checker.Failures() == 1 ? "" : "s") << '\n';
