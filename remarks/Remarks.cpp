@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "Wording.h"
@@ -693,48 +694,71 @@ TMatch ReadOne(TWords words) {
 
 std::string Joined(TWords words) {
   std::string text;
-  for (const std::string_view word : words) {
-    Append(text, word.substr(0, kMaxWordLength));
-  }
+  for (const std::string_view word : words) Append(text, word.substr(0, kMaxWordLength));
   return text;
 }
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
 
+// The words of a text one at a time, so no more of them are held than a
+// group can take.
+class TWordCursor {
+ public:
+  explicit TWordCursor(std::string_view text) : text_(text) {}
+
+  // The next word; empty at the end.
+  std::string_view Next() {
+    while (position_ < text_.size() && IsSeparator(text_[position_])) ++position_;
+    const std::size_t start = position_;
+    while (position_ < text_.size() && !IsSeparator(text_[position_])) ++position_;
+    return text_.substr(start, position_ - start);
+  }
+
+  // Where the remark section starts: after the first RMK, or at the start.
+  void SkipToRemarks() {
+    for (std::string_view word = Next(); !word.empty(); word = Next()) {
+      if (word == "RMK") return;
+    }
+    position_ = 0;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t position_ = 0;
+};
+
 }  // namespace
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    while (start < text.size() && IsSeparator(text[start])) ++start;
-    std::size_t end = start;
-    while (end < text.size() && !IsSeparator(text[end])) ++end;
-    if (end > start) words.push_back(text.substr(start, end - start));
-    start = end;
+  TWordCursor cursor(text);
+  for (std::string_view word = cursor.Next(); !word.empty(); word = cursor.Next()) {
+    words.push_back(word);
   }
   return words;
 }
 
-std::span<const std::string_view> RemarkSection(std::span<const std::string_view> words) {
-  const auto rmk = std::find(words.begin(), words.end(), "RMK");
-  if (rmk == words.end()) return words;
-  return words.subspan(static_cast<std::size_t>(rmk - words.begin()) + 1);
-}
-
-std::vector<TGroup> ReadGroups(std::span<const std::string_view> words) {
-  std::vector<TGroup> groups;
-  while (!words.empty()) {
-    TMatch match = ReadOne(words);
-    groups.push_back({Joined(words.first(match.count)), std::move(match.reading)});
-    words = words.subspan(match.count);
+void ReadEach(std::string_view text, const std::function<void(const TGroup&)>& on_group) {
+  TWordCursor cursor(text);
+  cursor.SkipToRemarks();
+  std::vector<std::string_view> window;
+  for (;;) {
+    while (window.size() < kMaxGroupWords) {
+      const std::string_view word = cursor.Next();
+      if (word.empty()) break;
+      window.push_back(word);
+    }
+    if (window.empty()) return;
+    TMatch match = ReadOne(window);
+    on_group({Joined(TWords(window).first(match.count)), std::move(match.reading)});
+    window.erase(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(match.count));
   }
-  return groups;
 }
 
 std::vector<TGroup> Read(std::string_view text) {
-  const std::vector<std::string_view> words = Words(text);
-  return ReadGroups(RemarkSection(words));
+  std::vector<TGroup> groups;
+  ReadEach(text, [&groups](const TGroup& group) { groups.push_back(group); });
+  return groups;
 }
 
 }  // namespace Remarks

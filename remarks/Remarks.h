@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,20 +24,20 @@ struct TGroup {
   std::string reading;  // what the group means, or kUnread
 };
 
+// A group holds at most this many words; reading looks no further ahead.
+inline constexpr std::size_t kMaxGroupWords = 64;
+
 // The words of text, split at runs of spaces and TABs; views into text.
 std::vector<std::string_view> Words(std::string_view text);
 
-// The remark section of a report: the words after its first RMK, or all of
-// them when it has none.
-std::span<const std::string_view> RemarkSection(std::span<const std::string_view> words);
-
-// The groups of a remark section, in order. Every word lands in exactly one
-// group; a word no kind reads is a group of its own, read as kUnread, and
-// reading goes on with the next word.
-std::vector<TGroup> ReadGroups(std::span<const std::string_view> words);
-
-// The groups of a report or remark section given as text:
-// ReadGroups(RemarkSection(Words(text))).
+// The groups of a report's remark section, in order: the words after its
+// first RMK, or all of text when it has no RMK. Every word lands in exactly
+// one group; a word no kind reads is a group of its own, read as kUnread,
+// and reading goes on with the next word.
 std::vector<TGroup> Read(std::string_view text);
+
+// The same groups, handed to on_group one by one as they are read; beside
+// text, memory stays small however many words it holds.
+void ReadEach(std::string_view text, const std::function<void(const TGroup&)>& on_group);
 
 }  // namespace Remarks

@@ -48,9 +48,8 @@ int Captions(const std::vector<std::string>& args, std::ostream& out, std::ostre
 // read [REPORT...]: the remark groups of a report, one line each, group and
 // reading split by a TAB, and an empty line after each report. The arguments
 // are the words of one report, those that begin with - included; without
-// any, or with - alone, each line of in is a report. Gives 1 when some group
-// could not be read, 2 when in or out fails.
-int Read(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-         std::ostream& err);
+// any, or with - alone, each line of standard input is a report. Gives 1
+// when some group could not be read, 2 when the input or out fails.
+int Read(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace ktw52data

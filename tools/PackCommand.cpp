@@ -18,13 +18,12 @@
 #include "Commands.h"
 #include "LineFileWriter.h"
 #include "ReplacingFile.h"
+#include "SourceFile.h"
 
 namespace ktw52data {
 namespace {
 
-// How much of the source is read at a time, and how many packed bytes are
-// gathered before they are written out.
-constexpr std::size_t kReadBlock = 256 * 1024;
+// How many packed bytes are gathered before they are written out.
 constexpr std::size_t kWriteBlock = 1024 * 1024;
 
 // Stops a pack where the source holds what the format cannot; the message
@@ -32,43 +31,6 @@ constexpr std::size_t kWriteBlock = 1024 * 1024;
 class TSourceProblem : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-// The name that stands for standard input or output in place of a file's.
-constexpr std::string_view kStandardStream = "-";
-
-// The source, from a file or standard input, read in large blocks.
-class TSource {
- public:
-  explicit TSource(const std::string& name)
-      : name_(name == kStandardStream ? "standard input" : name),
-        owned_(name != kStandardStream),
-        buffer_(kReadBlock, '\0') {
-    fd_ = owned_ ? open(name.c_str(), O_RDONLY | O_CLOEXEC) : STDIN_FILENO;
-    if (fd_ < 0) ThrowLastError("cannot read ", name_);
-  }
-  ~TSource() {
-    if (owned_) close(fd_);
-  }
-  TSource(const TSource&) = delete;
-  TSource& operator=(const TSource&) = delete;
-
-  const std::string& Name() const { return name_; }
-
-  // The next block of the source; empty at its end.
-  std::string_view Next() {
-    for (;;) {
-      const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
-      if (n >= 0) return {buffer_.data(), static_cast<std::size_t>(n)};
-      if (errno != EINTR) ThrowLastError("cannot read ", name_);
-    }
-  }
-
- private:
-  std::string name_;
-  bool owned_;
-  std::string buffer_;
-  int fd_ = -1;
 };
 
 // The packed file on standard output. Bytes written cannot be taken back,

@@ -1,12 +1,14 @@
 // ktw52-data read: the remark reader for whoever reads real reports, one line
 // per group, so a script can split what it prints.
-#include <cstdio>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "Commands.h"
 #include "Remarks.h"
+#include "ReplacingFile.h"
+#include "SourceFile.h"
 
 namespace ktw52data {
 namespace {
@@ -25,39 +27,86 @@ std::string Printable(std::string text) {
 // group was read.
 bool PrintReport(std::string_view report, std::ostream& out) {
   bool all_read = true;
-  for (const Remarks::TGroup& group : Remarks::Read(report)) {
+  Remarks::ReadEach(report, [&](const Remarks::TGroup& group) {
     out << Printable(group.text) << '\t' << group.reading << '\n';
     all_read = all_read && group.reading != Remarks::kUnread;
-  }
+  });
   out << '\n';
+  if (!out) ThrowLastError("cannot write ", "standard output");
   return all_read;
+}
+
+// Gathers the lines of standard input from its blocks. Of a word it keeps
+// one byte more than the reader takes, enough to know that it is too long,
+// so a line of one endless word costs no more than that.
+class TReportLines {
+ public:
+  explicit TReportLines(std::ostream& out) : out_(out) {}
+
+  void Feed(std::string_view bytes) {
+    for (const char c : bytes) {
+      if (c == '\n') {
+        EndLine();
+        continue;
+      }
+      started_ = true;
+      const bool separator = c == ' ' || c == '\t';
+      word_length_ = separator ? 0 : word_length_ + 1;
+      if (word_length_ <= Remarks::kMaxWordLength + 1) line_ += c;
+    }
+  }
+
+  // The last line, when it has no line end.
+  void Finish() {
+    if (started_) EndLine();
+  }
+
+  bool AllRead() const { return all_read_; }
+
+ private:
+  void EndLine() {
+    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+    all_read_ = PrintReport(line_, out_) && all_read_;
+    line_.clear();
+    word_length_ = 0;
+    started_ = false;
+  }
+
+  std::ostream& out_;
+  std::string line_;
+  std::size_t word_length_ = 0;
+  bool started_ = false;
+  bool all_read_ = true;
+};
+
+bool ReadStandardInput(std::ostream& out) {
+  TSource source{std::string(kStandardStream)};
+  TReportLines lines(out);
+  for (std::string_view block = source.Next(); !block.empty(); block = source.Next()) {
+    lines.Feed(block);
+  }
+  lines.Finish();
+  return lines.AllRead();
 }
 
 }  // namespace
 
-int Read(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-         std::ostream& err) {
-  bool all_read = true;
-  if (args.empty() || (args.size() == 1 && args[0] == "-")) {
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      all_read = PrintReport(line, out) && all_read;
+int Read(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    bool all_read = true;
+    if (args.empty() || (args.size() == 1 && args[0] == kStandardStream)) {
+      all_read = ReadStandardInput(out);
+    } else {
+      std::string report;
+      for (const std::string& arg : args) report += arg + ' ';
+      all_read = PrintReport(report, out);
     }
-    if (in.bad()) {
-      err << "ktw52-data read: cannot read standard input\n";
-      return kExitError;
-    }
-  } else {
-    std::string report;
-    for (const std::string& arg : args) report += arg + ' ';
-    all_read = PrintReport(report, out);
-  }
-  if (!out.flush()) {
-    err << "ktw52-data read: cannot write the readings to standard output\n";
+    if (!out.flush()) ThrowLastError("cannot write ", "standard output");
+    return all_read ? kExitOk : kExitLoadStatus;
+  } catch (const std::system_error& failure) {
+    err << "ktw52-data: " << failure.what() << " (error " << failure.code().value() << ")\n";
     return kExitError;
   }
-  return all_read ? kExitOk : kExitLoadStatus;
 }
 
 }  // namespace ktw52data

@@ -12,12 +12,8 @@ namespace {
 using TCommand = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
 
 const std::map<std::string, TCommand> kCommands = {
-    {"pack", ktw52data::Pack},
-    {"unpack", ktw52data::Unpack},
-    {"check", ktw52data::Check},
-    {"captions", ktw52data::Captions},
-    {"read", [](const std::vector<std::string>& args, std::ostream& out,
-                std::ostream& err) { return ktw52data::Read(args, std::cin, out, err); }},
+    {"pack", ktw52data::Pack},         {"unpack", ktw52data::Unpack}, {"check", ktw52data::Check},
+    {"captions", ktw52data::Captions}, {"read", ktw52data::Read},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -295,10 +296,11 @@ TEST(RemarksTest, TheGroupsJoinedAreTheSectionsWords) {
   for (const char* text : kTexts) {
     SCOPED_TRACE(text);
     const std::vector<std::string_view> words = Remarks::Words(text);
+    auto word = std::find(words.begin(), words.end(), "RMK");
+    word = word == words.end() ? words.begin() : word + 1;
     std::string section;
-    for (const std::string_view word : Remarks::RemarkSection(words)) {
-      section += (section.empty() ? "" : " ") + std::string(word);
-    }
+    for (; word != words.end(); ++word)
+      section += (section.empty() ? "" : " ") + std::string(*word);
     std::string joined;
     for (const TGroup& group : Remarks::Read(text)) {
       EXPECT_FALSE(group.text.empty());
@@ -318,11 +320,14 @@ TEST(RemarksTest, AWordLongerThanTheLimitIsCutAndNotRead) {
   EXPECT_EQ(groups[2].reading, "maintenance check indicator");
 }
 
-// Long runs of what a kind takes step by step stay one group each and end.
+// Long runs of what a kind takes step by step end; a group takes no more
+// words than the reader looks ahead, and the rest read on.
 TEST(RemarksTest, HostileRunsReadWithoutEnd) {
   std::string points = "LTG DSNT N";
   for (int i = 0; i < 10000; ++i) points += " AND N";
-  ASSERT_EQ(Remarks::Read(points).size(), 1u);
+  const std::vector<TGroup> groups = Remarks::Read(points);
+  ASSERT_GT(groups.size(), 1u);
+  EXPECT_EQ(Remarks::Words(groups[0].text).size(), Remarks::kMaxGroupWords - 1);
   std::string chain = "RA";
   for (int i = 0; i < 10000; ++i) chain += "B05E06";
   EXPECT_EQ(Remarks::Read(chain).size(), 1u);
