@@ -51,8 +51,9 @@ TEST_F(CheckTest, CleanContentPassesWithASummaryOfCounts) {
 
 TEST_F(CheckTest, AnswersBuildFromCaptionsCompassWordsAndNumberRuns) {
   Lines questions = CleanQuestions();
-  questions.push_back("VIS NE 2 1/2\\aa northeast 2 1/2");
-  questions.push_back("TSB0159E30\\ab 0159 ac 30");
+  questions.push_back("Q1\\aa northeast 2 1/2");
+  questions.push_back("Q2\\ab 0159 ac 30");
+  questions.push_back("Q3\\ab 998.2 ac 0.09");
   questions.push_back("RING\\north northeast east southeast south southwest west northwest");
   const auto run = Check(questions, FiftySixCaptions());
   EXPECT_EQ(run.exit_status, 0) << run.err;
@@ -152,7 +153,7 @@ TEST_F(CheckTest, AnswersTheButtonsCannotBuildAreListedWithTheWordsToType) {
       {"each missing word once, in order", "PK\\zy aa zx zy north",
        "\"zy aa zx zy north\": typed: zy, zx\n"},
       {"a compass word glued to a digit", "PK\\north2", "\"north2\": typed: north2\n"},
-      {"a decimal point", "PK\\aa 1.5", "\"aa 1.5\": typed: 1.5\n"},
+      {"two decimal points", "PK\\aa 1.5.2", "\"aa 1.5.2\": typed: 1.5.2\n"},
       {"a hyphenated word", "PK\\aa-ab", "\"aa-ab\": typed: aa-ab\n"},
       {"a second backslash in the answer", "PK\\aa\\ab", "\"aa\\ab\": typed: aa\\ab\n"},
   };
@@ -168,14 +169,14 @@ TEST_F(CheckTest, AnswersTheButtonsCannotBuildAreListedWithTheWordsToType) {
   }
 }
 
-TEST_F(CheckTest, FewerThanNineTenthsBuildableFails) {
+TEST_F(CheckTest, FewerThanFourFifthsBuildableFails) {
   struct Case {
     std::size_t built;  // answers built, the clean set's two included
     std::size_t typed;  // answers that need a typed word
     int exit_status;
   };
   constexpr Case kCases[] = {
-      {9, 1, 0}, {8, 1, 1}, {18, 2, 0}, {17, 2, 1}, {2, 0, 0}, {90, 10, 0}, {89, 10, 1},
+      {4, 1, 0}, {3, 1, 1}, {8, 2, 0}, {7, 2, 1}, {2, 0, 0}, {80, 20, 0}, {79, 20, 1},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::to_string(c.built) + " built, " + std::to_string(c.typed) + " typed");
@@ -185,8 +186,42 @@ TEST_F(CheckTest, FewerThanNineTenthsBuildableFails) {
     EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
     const std::string share = "QSet.bin: buildable: " + std::to_string(c.built) + " of " +
                               std::to_string(c.built + c.typed) +
-                              " answers build from the buttons, fewer than 90 %";
+                              " answers build from the buttons, fewer than 80 %";
     EXPECT_EQ(run.err.find(share) != std::string::npos, c.exit_status == 1) << run.err;
+  }
+}
+
+// Ten built answers besides the one of each row, so the typed words of a
+// reading never bring the buildable share below the threshold.
+TEST_F(CheckTest, ACodeTheReaderReadsIsAnsweredWithItsReading) {
+  struct Case {
+    const char* name;
+    std::string line;
+    int exit_status;
+    std::string err;  // a part of standard error, or none
+    std::string out;  // a part of standard output, or none
+  };
+  const std::string where = "QSet.bin line 10 (source line 11): ";
+  const Case kCases[] = {
+      {"the reading", "SLP982\\sea level pressure 998.2 hectopascals", 0, "", ""},
+      {"the group's name only", "SLP982\\sea level pressure", 1,
+       where + "\"SLP982\": reading: the answer \"sea level pressure\" is not the reader's " +
+           "reading \"sea level pressure 998.2 hectopascals\"\n",
+       ""},
+      {"a reading of another style", "TSB05\\thunderstorm began 05", 1,
+       where + "\"TSB05\": reading:", ""},
+      {"two groups are noted", "AO2 $\\ab", 0, "",
+       where + "\"AO2 $\": note: the remark reader does not read it as one group\n"},
+      {"a code the reader does not read is noted", "ZZZ\\ab", 0, "", where + "\"ZZZ\": note:"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Lines questions = WithBuiltAnswers(8);
+    questions.push_back(c.line);
+    const auto run = Check(questions, FiftySixCaptions());
+    EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
+    if (!c.err.empty()) EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    if (!c.out.empty()) EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
   }
 }
 

@@ -24,7 +24,8 @@ std::function<void()> InputFrom(const std::string& path) {
 
 const std::string kUsage = std::string("usage: ") + ktw52data::kPackSynopsis + "\n       " +
                            ktw52data::kUnpackSynopsis + "\n       " + ktw52data::kCheckSynopsis +
-                           "\n       " + ktw52data::kCaptionsSynopsis + "\n";
+                           "\n       " + ktw52data::kCaptionsSynopsis + "\n       " +
+                           ktw52data::kReadSynopsis + "\n";
 
 TEST_F(ToolTest, HelpAndVersionGoToStandardOutputAndBadCommandsAreNamed) {
   struct Case {
