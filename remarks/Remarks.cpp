@@ -183,7 +183,7 @@ TRead HourlyTemperature(TWords words) {
   if (word[0] != 'T') return std::nullopt;
   const auto temperature = SignedTenths(word[1], word.substr(2, 3));
   if (!temperature) return std::nullopt;
-  std::string reading = "hourly temperature " + *temperature;
+  std::string reading = "temperature " + *temperature;
   if (word.size() == 9 && word.substr(5) != "////") {
     const auto dew_point = SignedTenths(word[5], word.substr(6, 3));
     if (!dew_point) return std::nullopt;
@@ -201,15 +201,17 @@ TRead SeaLevelPressureGroup(TWords words) {
 
 // The characteristic of the 3-hour change, 0 to 8: higher for 0 to 3, the
 // same for 4, lower for 5 to 8, in the shortest words that keep each meaning.
+// Increasing and decreasing stand alone for 2 and 7, which cover a steady
+// and an unsteady change alike.
 constexpr std::array<std::string_view, 9> kTendencies = {
     "increasing then decreasing",
     "increasing then steady or increasing more slowly",
-    "increasing steadily or unsteadily",
+    "increasing",
     "decreasing or steady then increasing or increasing faster",
     "steady",
     "decreasing then increasing",
     "decreasing then steady or decreasing more slowly",
-    "decreasing steadily or unsteadily",
+    "decreasing",
     "steady or increasing then decreasing or decreasing faster",
 };
 
@@ -251,7 +253,7 @@ TRead Amount(std::string_view word, char lead, std::size_t digits, std::string_v
   return TMatch{1, std::string(name) + " " + *amount};
 }
 
-TRead HourlyPrecipitation(TWords words) { return Amount(words[0], 'P', 4, "hourly precipitation"); }
+TRead HourlyPrecipitation(TWords words) { return Amount(words[0], 'P', 4, "1 hour precipitation"); }
 
 // 3 hours in the reports of 03, 09, 15 and 21 UTC, 6 in those of 00, 06,
 // 12 and 18; the group itself does not say which.
@@ -588,7 +590,7 @@ constexpr std::array<TPair, 28> kFixedRemarks = {{
     {"ACFT MSHP", "aircraft mishap"},
     {"BINOVC", "breaks in overcast"},
     {"SLPppp", "sea level pressure"},
-    {"Prrrr", "hourly precipitation"},
+    {"Prrrr", "1 hour precipitation"},
     {"6RRRR", "3 or 6 hour precipitation"},
     {"7RRRR", "24 hour precipitation"},
     {"TsnT'T'T'snT'dT'dT'd", "hourly temperature and dew point"},

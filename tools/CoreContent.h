@@ -20,7 +20,8 @@ struct TCodeClass {
 // The core remarks, in the order of a report's remarks.
 std::span<const TCodeClass> CoreRemarks();
 
-// The groups, in the glossary's order; no code belongs to two of them.
+// The groups, from the most frequent kinds of real reports down; no code
+// belongs to two of them.
 std::span<const TCodeClass> Groups();
 
 // Whether code belongs to the class with this index of the table.

@@ -15,12 +15,12 @@ std::string Text(const Lines& lines) {
   return text;
 }
 
-// Two core remarks (AO2, PK WND), two questions that are none, and a line
-// without a backslash, which asks nothing.
+// Two core remarks (AO2, a peak wind), two questions that are none, and a
+// line without a backslash, which asks nothing.
 const Lines kQuestions = {
     "AO2\\automated station with precipitation discriminator",
-    "PK WND\\peak wind",
-    "WSHFT 30\\wind shift at 30",
+    "PK WND 25030/16\\peak wind 250 at 30",
+    "FROPA\\frontal passage",
     "VIS NE 2\\visibility northeast 2",
     "no backslash",
 };
@@ -35,28 +35,28 @@ class CaptionsTest : public ToolTest {
 
 TEST_F(CaptionsTest, ReportsWhatTheCandidateBuildsAndWhatTheRestNeed) {
   const auto run = Captions({"automated", "station", "with", "precipitation", "discriminator",
-                             "peak", "wind", "visibility", "unused"});
+                             "peak", "wind", "at", "visibility", "unused"});
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const std::string expected[] = {
-      "note: 9 captions for 56 buttons\n",
+      "note: 10 captions for 56 buttons\n",
       "core remarks built: 2 of ",
       "  $: not asked\n",
       "questions built: 3 of 4 (75.0 %)\n"
-      "  source line 3, WSHFT 30: typed at, shift\n",
+      "  source line 3, FROPA: typed frontal, passage\n",
       // The cheapest caption first: unused builds nothing, visibility no
       // core remark, the others one core remark each, in word order.
       "captions by what they build (core remarks, questions), fewest first:\n"
       "  unused: 0, 0\n"
       "  visibility: 0, 1\n"
-      "  automated: 1, 1\n",
+      "  at: 1, 1\n",
       "typed words by what a caption of their own would build (core remarks, questions; "
       "questions that need it):\n"
-      "  shift: 0, 0; 1\n"
-      "  at: 0, 0; 1\n",
-      "  station type and report markers: 1, 1, 25.0 %\n",
+      "  passage: 0, 0; 1\n"
+      "  frontal: 0, 0; 1\n",
+      "  station type: 1, 1, 25.0 %\n",
       "  wind: 2, 1, 50.0 %\n",
-      "  visibility: 1, 1, 25.0 %\n",
+      "  visibility, ceiling and sky: 1, 1, 25.0 %\n",
   };
   for (const std::string& part : expected) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part << "\nin:\n" << run.out;
@@ -77,7 +77,8 @@ TEST_F(CaptionsTest, ACaptionPastTheGridBuildsNothing) {
   captions.push_back("peak");
   captions.push_back("wind");
   const auto run = Captions(captions);
-  EXPECT_NE(run.out.find("source line 2, PK WND: typed peak, wind\n"), std::string::npos)
+  EXPECT_NE(run.out.find("source line 2, PK WND 25030/16: typed at, peak, wind\n"),
+            std::string::npos)
       << run.out;
 }
 

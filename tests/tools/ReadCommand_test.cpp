@@ -33,7 +33,7 @@ TEST_F(ReadTest, ArgumentsAreOneReportWordsWithADashIncluded) {
             "AO2\tautomated station with precipitation discriminator\n"
             "PK WND 28045/15\tpeak wind 280 at 45 occurred at 15\n"
             "SLP982\tsea level pressure 998.2 hectopascals\n"
-            "T01720139\thourly temperature 17.2 dew point 13.9 degrees celsius\n"
+            "T01720139\ttemperature 17.2 dew point 13.9 degrees celsius\n"
             "$\tmaintenance check indicator\n"
             "\n");
   EXPECT_EQ(run.err, "");

@@ -1,6 +1,6 @@
 // The question set the build ships, as the quiz reads it: it asks every core
-// remark, holds at least 150 questions, keeps each group at 12 % of the set
-// or less, and puts each code in exactly one group.
+// remark, holds at least 250 questions, keeps each group at a quarter of the
+// set or less, and puts each code in exactly one group.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +37,7 @@ TEST(ShippedContentTest, EveryCoreRemarkIsAsked) {
   }
 }
 
-TEST(ShippedContentTest, AtLeast150Questions) { EXPECT_GE(ShippedCodes().size(), 150u); }
+TEST(ShippedContentTest, AtLeast250Questions) { EXPECT_GE(ShippedCodes().size(), 250u); }
 
 TEST(ShippedContentTest, EachCodeBelongsToExactlyOneGroup) {
   for (const std::string& code : ShippedCodes()) {
@@ -50,8 +50,9 @@ TEST(ShippedContentTest, EachCodeBelongsToExactlyOneGroup) {
   }
 }
 
-// Every group is asked, and none takes more than 12 % of the set.
-TEST(ShippedContentTest, EachGroupHoldsSomeQuestionsAndAtMostTwelvePercent) {
+// Every group is asked, and none takes more than a quarter of the set: the
+// temperature and pressure groups of nearly every report take the most.
+TEST(ShippedContentTest, EachGroupHoldsSomeQuestionsAndAtMostAQuarter) {
   const std::vector<std::string> codes = ShippedCodes();
   for (std::size_t group = 0; group < Groups().size(); ++group) {
     SCOPED_TRACE(std::string(Groups()[group].name));
@@ -59,7 +60,7 @@ TEST(ShippedContentTest, EachGroupHoldsSomeQuestionsAndAtMostTwelvePercent) {
         codes.begin(), codes.end(),
         [group](const std::string& code) { return ktw52data::GroupOf(code) == group; }));
     EXPECT_GT(count, 0u);
-    EXPECT_LE(count * 100, codes.size() * 12) << count << " of " << codes.size() << " questions";
+    EXPECT_LE(count * 4, codes.size()) << count << " of " << codes.size() << " questions";
   }
 }
 
