@@ -67,7 +67,7 @@ test: test-deps format-check
 
 # Every C and C++ source as .clang-format writes it; clang-format -i on a file
 # mends what this reports.
-SOURCE_FOLDERS := scrambled-data forms quiz-rules quiz-window tools tests bench docs
+SOURCE_FOLDERS := scrambled-data remarks forms quiz-rules quiz-window tools tests bench docs
 format-check: test-deps
 	find $(SOURCE_FOLDERS) \( -name '*.c' -o -name '*.cpp' -o -name '*.h' \) -print0 | \
 	  xargs -0 clang-format --dry-run --Werror

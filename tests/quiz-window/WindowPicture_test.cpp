@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
@@ -245,6 +246,20 @@ TEST_F(WindowPictureTest, TheWidestQuestionFitsBesideTheCompass) {
   for (const char* key : {"buD0", "buD1", "buD2", "buD3", "buD4", "buD5", "buD6", "buD7"}) {
     SCOPED_TRACE(key);
     EXPECT_FALSE(question.intersects(Control(key)->geometry()));
+  }
+}
+
+// "Cheat" shows the answer in a label of fixed width: every shipped answer
+// must fit it whole in the window's font.
+TEST_F(WindowPictureTest, EveryAnswerFitsTheExpectedAnswerLabel) {
+  const QLabel* label = qobject_cast<const QLabel*>(Control("laAns"));
+  ASSERT_NE(label, nullptr);
+  const QFontMetrics metrics(label->font());
+  const int room = label->contentsRect().width();
+  for (std::size_t i = 0; i < Window().Memo1.Count(); ++i) {
+    const std::string answer(QuizRules::SplitQuestionLine(Window().Memo1.Line(i)).answer);
+    EXPECT_LE(metrics.horizontalAdvance(forms::ToQString(answer)), room)
+        << "line " << i << ": \"" << answer << "\"";
   }
 }
 
