@@ -3,6 +3,7 @@
 // second and as a ratio, with the share of groups the reader read.
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -81,9 +82,10 @@ void TRemarkBench::PrintRatios(const TRunTimes& times) const {
   PrintRatio("Process Read / WordSplit, wall time",
              Ratio(read_wall, times.RealSeconds(kWordSplitName)),
              {TGoal::kAtMost, kTimesWordSplit});
-  std::printf("  %-60s %10.2f  (%zu groups drawn in %zu reports)\n",
+  std::printf("  %-60s %10.2f  (%zu groups drawn in %zu reports, %ju bytes)\n",
               "Process Read input, remark groups drawn per report",
-              static_cast<double>(groups_) / static_cast<double>(kReports), groups_, kReports);
+              static_cast<double>(groups_) / static_cast<double>(kReports), groups_, kReports,
+              static_cast<std::uintmax_t>(std::filesystem::file_size(InputPath())));
   // One more run for the readings themselves, when the reader was measured.
   std::optional<double> per_cent_read;
   if (read_wall) {
