@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
   reader_bench.Register();
   const ktw52bench::TProcessBench process_bench;
   process_bench.Register();
+  const ktw52bench::TRemarkBench remark_bench;
+  remark_bench.Register();
   ktw52bench::RegisterStartUpBenchmarks();
   ktw52bench::TRunTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
   std::printf("\nRatios of this run's medians (CPU time unless the line says otherwise):\n");
   reader_bench.PrintRatios(times);
   process_bench.PrintRatios(times);
+  remark_bench.PrintRatios(times);
   ktw52bench::PrintStartUpRatios(times);
   benchmark::Shutdown();
   std::filesystem::remove_all(runtime_folder);

@@ -40,9 +40,24 @@ class TReaderBench {
 // content's: 20 to 80 printable characters.
 std::string MakeDataFile(std::size_t size);
 
-// The standard output of a program run with args (args[0] is its path), or
-// nothing when it could not start or did not exit with status 0.
-std::optional<std::string> OutputOf(const std::vector<std::string>& args);
+// A program a benchmark starts: args[0] is its path; its standard input is
+// the file input, or the benchmark's own when input is empty; an exit status
+// up to highest_status counts as done.
+struct TCommand {
+  std::vector<std::string> args;
+  std::string input = {};
+  int highest_status = 0;
+};
+
+// The standard output of command, or nothing when it could not start or did
+// not exit with a status up to command.highest_status.
+std::optional<std::string> OutputOf(const TCommand& command);
+
+// Registers a whole-process benchmark of command: each iteration starts it
+// through ktw52-bench-run with its output to /dev/null. The Time column is
+// the process's wall time; its CPU time and peak memory are the counters
+// cpu_ms and peak_MiB.
+void RegisterProcess(const std::string& name, const TCommand& command, int iterations);
 
 // ktw52-data unpack as a whole process, started and timed from outside, on
 // files of 1 MB, 36 MiB and 256 MB, against the byte loop built beside it
@@ -60,6 +75,37 @@ class TProcessBench {
 
  private:
   std::filesystem::path folder_;
+};
+
+// Reports of the remark reader's benchmark, one a line: a METAR body, RMK
+// and remark groups drawn from the kinds and shares of real US remark
+// sections, the same for every run.
+struct TReports {
+  std::string text;
+  std::size_t count;
+  std::size_t groups;  // the remark groups drawn, a multi-word one as one
+};
+TReports MakeReports(std::size_t count);
+
+// ktw52-data read as a whole process on generated reports, against a
+// process that only splits the same input into words and writes them. The
+// constructor writes the reports into a private temporary folder; the
+// destructor removes it.
+class TRemarkBench {
+ public:
+  TRemarkBench();
+  ~TRemarkBench();
+  TRemarkBench(const TRemarkBench&) = delete;
+  TRemarkBench& operator=(const TRemarkBench&) = delete;
+
+  void Register() const;
+  void PrintRatios(const TRunTimes& times) const;
+
+ private:
+  std::string InputPath() const;
+
+  std::filesystem::path folder_;
+  std::size_t groups_;  // the remark groups drawn
 };
 
 // Start-up of the quiz window with the shipped data files against a bare Qt

@@ -1,6 +1,7 @@
-// ktw52-data unpack as a whole process against the byte loop built beside
-// it: each started from outside through ktw52-bench-run, which reports the
-// process's wall time, CPU time and peak memory.
+// Whole processes started from outside through ktw52-bench-run, which
+// reports each one's wall time, CPU time and peak memory: ktw52-data unpack
+// against the byte loop built beside it.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,14 +15,17 @@ extern char** environ;
 
 namespace ktw52bench {
 
-std::optional<std::string> OutputOf(const std::vector<std::string>& args) {
+std::optional<std::string> OutputOf(const TCommand& command) {
   std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& arg : command.args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   int out[2];
   if (pipe(out) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (!command.input.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, command.input.c_str(), O_RDONLY, 0);
+  }
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addclose(&actions, out[1]);
@@ -30,12 +34,13 @@ std::optional<std::string> OutputOf(const std::vector<std::string>& args) {
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string output;
-  char chunk[256];
+  char chunk[4096];
   for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) output.append(chunk, n);
   close(out[0]);
   if (spawned != 0) return std::nullopt;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) > command.highest_status) {
     return std::nullopt;
   }
   return output;
@@ -52,11 +57,13 @@ struct TFileSize {
 constexpr TFileSize kFiles[] = {
     {"1MB", 1'000'000}, {"36MiB", std::size_t{36} << 20}, {"256MB", 256'000'000}};
 
-// Runs args through ktw52-bench-run; the iteration time is the process's
-// wall time, its CPU time and peak memory are counters.
-void Process(benchmark::State& state, const std::vector<std::string>& args) {
-  std::vector<std::string> run = {KTW52_BENCH_RUN};
-  run.insert(run.end(), args.begin(), args.end());
+// Runs command through ktw52-bench-run; the iteration time is the
+// process's wall time, its CPU time and peak memory are counters.
+void Process(benchmark::State& state, const TCommand& command) {
+  TCommand run = command;
+  run.args.insert(run.args.begin(), KTW52_BENCH_RUN);
+  // The launcher's own status is 0 whenever it could report the command's.
+  run.highest_status = 0;
   double cpu_seconds = 0;
   double peak_kib = 0;
   for (auto _ : state) {
@@ -64,7 +71,7 @@ void Process(benchmark::State& state, const std::vector<std::string>& args) {
     double wall = 0, cpu = 0, peak = 0;
     int exit_status = -1;
     if (output) std::istringstream(*output) >> wall >> cpu >> peak >> exit_status;
-    if (exit_status != 0) {
+    if (exit_status < 0 || exit_status > command.highest_status) {
       state.SkipWithError("the process failed");
       break;
     }
@@ -94,23 +101,23 @@ TProcessBench::TProcessBench()
 
 TProcessBench::~TProcessBench() { std::filesystem::remove_all(folder_); }
 
+void RegisterProcess(const std::string& name, const TCommand& command, int iterations) {
+  Repeated(benchmark::RegisterBenchmark(name.c_str(), Process, command)
+               ->UseManualTime()
+               ->Iterations(iterations)
+               ->Unit(benchmark::kMillisecond));
+}
+
 void TProcessBench::Register() const {
   const auto path = [this](const std::string& label) {
     return (folder_ / (label + ".bin")).string();
   };
-  const auto add = [](const std::string& name, const std::vector<std::string>& args,
-                      int iterations) {
-    Repeated(benchmark::RegisterBenchmark(name.c_str(), Process, args)
-                 ->UseManualTime()
-                 ->Iterations(iterations)
-                 ->Unit(benchmark::kMillisecond));
-  };
   for (const TFileSize& file : kFiles) {
     // The largest file takes about a second a run; its figure is for memory.
-    add(UnpackName(file.label), {KTW52_DATA_TOOL, "unpack", path(file.label)},
-        file.bytes > (std::size_t{64} << 20) ? 1 : 3);
+    RegisterProcess(UnpackName(file.label), {{KTW52_DATA_TOOL, "unpack", path(file.label)}},
+                    file.bytes > (std::size_t{64} << 20) ? 1 : 3);
   }
-  add(kByteLoopName, {KTW52_BYTE_LOOP, path(kCompared)}, 3);
+  RegisterProcess(kByteLoopName, {{KTW52_BYTE_LOOP, path(kCompared)}}, 3);
 }
 
 void TProcessBench::PrintRatios(const TRunTimes& times) const {

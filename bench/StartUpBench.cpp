@@ -89,7 +89,7 @@ struct TChildFigures {
 // nothing when the child fails.
 std::optional<TChildFigures> RunChild(std::string_view kind) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-  const auto output = OutputOf({program, std::string(kStartUpChildFlag) + std::string(kind)});
+  const auto output = OutputOf({{program, std::string(kStartUpChildFlag) + std::string(kind)}});
   if (!output) return std::nullopt;
   TChildFigures figures{};
   std::istringstream(*output) >> figures.WallSeconds >> figures.CpuSeconds >> figures.PeakKiB;
