@@ -2,6 +2,7 @@
 # Both install what is missing first (Debian packages, through apt-get): make
 # run only what building and running the quiz needs, make test the test tools
 # as well.
+# SPDX-License-Identifier: MIT
 
 BUILD   ?= build
 PREFIX  ?= /usr/local

@@ -1,6 +1,7 @@
 // ktw52-data unpack as a whole process against the byte loop built beside
 // it: each started from outside through ktw52-bench-run, which reports the
 // process's wall time, CPU time and peak memory.
+// SPDX-License-Identifier: MIT
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

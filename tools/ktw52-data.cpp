@@ -1,5 +1,6 @@
 // ktw52-data: packs and reads the quiz's scrambled data files, for whoever
 // writes the quiz content. The quiz itself only reads them.
+// SPDX-License-Identifier: MIT
 #include <iostream>
 #include <map>
 #include <string>

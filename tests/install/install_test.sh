@@ -6,6 +6,7 @@
 # metainfo, readable manual pages, --version without a display, and a launcher
 # that starts the quiz from any folder, after the tree has moved, and through a
 # symbolic link.
+# SPDX-License-Identifier: MIT
 #
 # Arguments: CMAKE BUILD_DIR APP_ID VERSION START_UP_DRIVER
 set -u
