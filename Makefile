@@ -10,8 +10,9 @@ JOBS    ?= $(shell nproc)
 # The SVG library brings the plugins that draw the window's icon.
 RUN_PACKAGES  := cmake make g++ qt6-base-dev libqt6svg6 fonts-liberation
 TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream man-db
-# CPack's Debian packages take their library dependencies from dpkg-shlibdeps.
-DEB_PACKAGES  := dpkg-dev file
+# make deb builds with the Debian tools and runs the package's tests, so it
+# takes the test packages as well; these are the Debian tools themselves.
+DEB_PACKAGES  := debhelper dpkg-dev lintian
 
 # make test also builds every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer in ASAN_BUILD and runs it, then runs each fuzz
@@ -38,7 +39,8 @@ define install-missing
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  apt-get -o DPkg::Lock::Timeout=600 update -qq && \
+	    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
 	fi
 endef
 
@@ -63,6 +65,7 @@ test: test-deps format-check
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=30
+	$(MAKE) deb-lintian
 
 .PHONY: test-asan fuzz-build fuzz
 
@@ -119,15 +122,30 @@ screenshot: build
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD)
 
-# make deb: a Release build for /usr without the tests, in DEB_BUILD, packed by
-# CPack into DEB_BUILD/ktw52_<version>_<architecture>.deb.
-.PHONY: deb
-deb: deps
+# make deb: the Debian package, built by dpkg-buildpackage from debian/ as a
+# distribution would, in a copy of the checkout under DEB_BUILD, since the
+# Debian tools write their build folders into the source and their packages
+# beside it. The copy holds the files git tracks or would track, as they are
+# in the working tree, so uncommitted changes are built too and no build
+# folder is. The source package is built as well, so that lintian can look at
+# it; the .deb is DEB_BUILD/ktw52_<version>_<architecture>.deb.
+DEB_SOURCE := $(DEB_BUILD)/ktw52
+.PHONY: deb deb-lintian
+deb: test-deps
 	$(call install-missing,$(DEB_PACKAGES))
-	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
-	cmake --build $(DEB_BUILD) -j $(JOBS)
-	cd $(DEB_BUILD) && cpack -G DEB
+	@git rev-parse --is-inside-work-tree >/dev/null 2>&1 || \
+	  { echo "make deb copies the files git knows of: run it in a git checkout"; exit 2; }
+	rm -rf $(DEB_BUILD)
+	mkdir -p $(DEB_SOURCE)
+	git ls-files -z --cached --others --exclude-standard | \
+	  tar --null --ignore-failed-read -T - -cf - | tar -xf - -C $(DEB_SOURCE)
+	cd $(DEB_SOURCE) && DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" \
+	  dpkg-buildpackage -us -uc
+
+# Every tag lintian gives as an error or a warning fails; the informational
+# ones are shown too.
+deb-lintian: deb
+	lintian --fail-on error,warning --display-info $(DEB_BUILD)/ktw52_*.changes
 
 # make bench: builds the benchmarks (Release, in build-bench/) and runs them;
 # they print every figure with its ratio against the baselines of the same run.
