@@ -9,7 +9,9 @@ PREFIX  ?= /usr/local
 JOBS    ?= $(shell nproc)
 # The SVG library brings the plugins that draw the window's icon.
 RUN_PACKAGES  := cmake make g++ qt6-base-dev libqt6svg6 fonts-liberation
-TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream man-db
+# xvfb-run (with xauth) and the X tools serve the tests labelled xvfb.
+TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream man-db \
+  xvfb xauth x11-utils
 # make deb builds with the Debian tools and runs the package's tests, so it
 # takes the test packages as well; these are the Debian tools themselves.
 DEB_PACKAGES  := debhelper dpkg-dev lintian

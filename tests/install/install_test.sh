@@ -89,6 +89,8 @@ check_tree() {
     fail "$tree does not validate as a tree: $said"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "$metainfo does not launch $id.desktop"
+  grep -q "<project_license>MIT</project_license>" "$metainfo" ||
+    fail "$metainfo does not give the project's licence, MIT"
 
   local page
   for page in man6/KTW52.6.gz man1/ktw52-data.1.gz; do
