@@ -114,6 +114,25 @@ run: configure
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# make uninstall: removes the files that the last install from BUILD put in
+# place, make install or cmake --install alike, as CMake listed them in the
+# manifest it writes at each install, then the project's own folders (those
+# named ktw52) once they are empty; the prefix's shared folders (bin,
+# share/man/man1, ...) stay. CMake lists the files without DESTDIR, so a
+# staged install is undone with the same DESTDIR.
+INSTALL_MANIFEST ?= $(BUILD)/install_manifest.txt
+.PHONY: uninstall
+uninstall:
+	@[ -f "$(INSTALL_MANIFEST)" ] || \
+	  { echo "$(INSTALL_MANIFEST) not found: no install from $(BUILD) to undo"; exit 2; }
+	@while IFS= read -r file || [ -n "$$file" ]; do \
+	  [ -n "$$file" ] || continue; \
+	  file="$(DESTDIR)$$file"; \
+	  if [ -e "$$file" ] || [ -L "$$file" ]; then rm -f -- "$$file" && echo "removed $$file"; fi; \
+	  folder=$$(dirname -- "$$file"); \
+	  case "$$folder" in */ktw52) rmdir --ignore-fail-on-non-empty -- "$$folder" 2>/dev/null || true ;; esac; \
+	done < "$(INSTALL_MANIFEST)"
+
 # make screenshot: renews docs/window.png, the README's picture of the window,
 # from the real program on the shipped data files, drawn offscreen.
 .PHONY: screenshot

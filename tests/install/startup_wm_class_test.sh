@@ -17,7 +17,10 @@ fail() {
   exit 1
 }
 
-"$cmake" --install "$build" --prefix "$work/tree" >/dev/null || fail "install into $work/tree"
+# As in install_test.sh, the default component keeps this install out of the
+# manifest that make uninstall reads.
+"$cmake" --install "$build" --component Unspecified --prefix "$work/tree" >/dev/null ||
+  fail "install into $work/tree"
 entry=$work/tree/share/applications/$id.desktop
 wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wanted" ] || fail "$entry has no StartupWMClass"
