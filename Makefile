@@ -2,15 +2,19 @@
 # Both install what is missing first (Debian packages, through apt-get): make
 # run only what building and running the quiz needs, make test the test tools
 # as well.
+# SPDX-License-Identifier: MIT
 
 BUILD   ?= build
 PREFIX  ?= /usr/local
 JOBS    ?= $(shell nproc)
 # The SVG library brings the plugins that draw the window's icon.
 RUN_PACKAGES  := cmake make g++ qt6-base-dev libqt6svg6 fonts-liberation
-TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream man-db
-# CPack's Debian packages take their library dependencies from dpkg-shlibdeps.
-DEB_PACKAGES  := dpkg-dev file
+# xvfb-run (with xauth) and the X tools serve the tests labelled xvfb.
+TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream man-db \
+  xvfb xauth x11-utils
+# make deb builds with the Debian tools and runs the package's tests, so it
+# takes the test packages as well; these are the Debian tools themselves.
+DEB_PACKAGES  := debhelper dpkg-dev lintian
 
 # make test also builds every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer in ASAN_BUILD and runs it, then runs each fuzz
@@ -37,7 +41,8 @@ define install-missing
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  apt-get -o DPkg::Lock::Timeout=600 update -qq && \
+	    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
 	fi
 endef
 
@@ -62,6 +67,7 @@ test: test-deps format-check
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=30
+	$(MAKE) deb-lintian
 
 .PHONY: test-asan fuzz-build fuzz
 
@@ -108,6 +114,25 @@ run: configure
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# make uninstall: removes the files that the last install from BUILD put in
+# place, make install or cmake --install alike, as CMake listed them in the
+# manifest it writes at each install, then the project's own folders (those
+# named ktw52) once they are empty; the prefix's shared folders (bin,
+# share/man/man1, ...) stay. CMake lists the files without DESTDIR, so a
+# staged install is undone with the same DESTDIR.
+INSTALL_MANIFEST ?= $(BUILD)/install_manifest.txt
+.PHONY: uninstall
+uninstall:
+	@[ -f "$(INSTALL_MANIFEST)" ] || \
+	  { echo "$(INSTALL_MANIFEST) not found: no install from $(BUILD) to undo"; exit 2; }
+	@while IFS= read -r file || [ -n "$$file" ]; do \
+	  [ -n "$$file" ] || continue; \
+	  file="$(DESTDIR)$$file"; \
+	  if [ -e "$$file" ] || [ -L "$$file" ]; then rm -f -- "$$file" && echo "removed $$file"; fi; \
+	  folder=$$(dirname -- "$$file"); \
+	  case "$$folder" in */ktw52) rmdir --ignore-fail-on-non-empty -- "$$folder" 2>/dev/null || true ;; esac; \
+	done < "$(INSTALL_MANIFEST)"
+
 # make screenshot: renews docs/window.png, the README's picture of the window,
 # from the real program on the shipped data files, drawn offscreen.
 .PHONY: screenshot
@@ -118,15 +143,30 @@ screenshot: build
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD)
 
-# make deb: a Release build for /usr without the tests, in DEB_BUILD, packed by
-# CPack into DEB_BUILD/ktw52_<version>_<architecture>.deb.
-.PHONY: deb
-deb: deps
+# make deb: the Debian package, built by dpkg-buildpackage from debian/ as a
+# distribution would, in a copy of the checkout under DEB_BUILD, since the
+# Debian tools write their build folders into the source and their packages
+# beside it. The copy holds the files git tracks or would track, as they are
+# in the working tree, so uncommitted changes are built too and no build
+# folder is. The source package is built as well, so that lintian can look at
+# it; the .deb is DEB_BUILD/ktw52_<version>_<architecture>.deb.
+DEB_SOURCE := $(DEB_BUILD)/ktw52
+.PHONY: deb deb-lintian
+deb: test-deps
 	$(call install-missing,$(DEB_PACKAGES))
-	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
-	cmake --build $(DEB_BUILD) -j $(JOBS)
-	cd $(DEB_BUILD) && cpack -G DEB
+	@git rev-parse --is-inside-work-tree >/dev/null 2>&1 || \
+	  { echo "make deb copies the files git knows of: run it in a git checkout"; exit 2; }
+	rm -rf $(DEB_BUILD)
+	mkdir -p $(DEB_SOURCE)
+	git ls-files -z --cached --others --exclude-standard | \
+	  tar --null --ignore-failed-read -T - -cf - | tar -xf - -C $(DEB_SOURCE)
+	cd $(DEB_SOURCE) && DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" \
+	  dpkg-buildpackage -us -uc
+
+# Every tag lintian gives as an error or a warning fails; the informational
+# ones are shown too.
+deb-lintian: deb
+	lintian --fail-on error,warning --display-info $(DEB_BUILD)/ktw52_*.changes
 
 # make bench: builds the benchmarks (Release, in build-bench/) and runs them;
 # they print every figure with its ratio against the baselines of the same run.

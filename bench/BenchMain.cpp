@@ -1,6 +1,7 @@
 // ktw52-bench: the benchmarks of KTW52, each with its baselines in the same
 // run, and the table of ratios after them. Started with the start-up child
 // flag, the program is instead one start-up for the start-up benchmark.
+// SPDX-License-Identifier: MIT
 #include <malloc.h>
 #include <unistd.h>
 

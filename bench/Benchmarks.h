@@ -1,5 +1,6 @@
 // The benchmark groups of ktw52-bench. Each registers its benchmarks with
 // Google Benchmark and, after the run, prints its part of the ratio table.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 /* The yardstick of the whole-process comparison: a file read through stdio
  * one getc_unlocked at a time, its bytes added into a sum. Each byte waits
  * for the call before it, so the compiler cannot vectorise the loop. */
+/* SPDX-License-Identifier: MIT */
 #include <stdio.h>
 
 int main(int argc, char** argv) {

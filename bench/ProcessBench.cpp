@@ -1,6 +1,7 @@
 // Whole processes started from outside through ktw52-bench-run, which
 // reports each one's wall time, CPU time and peak memory: ktw52-data unpack
 // against the byte loop built beside it.
+// SPDX-License-Identifier: MIT
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>

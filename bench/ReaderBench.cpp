@@ -1,6 +1,7 @@
 // Reader throughput: FillMemoFromFile into the plain line store and into the
 // window's memo on files of 1, 16 and 64 MiB, with the two baselines run on
 // the same files.
+// SPDX-License-Identifier: MIT
 #include <fcntl.h>
 #include <unistd.h>
 

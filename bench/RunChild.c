@@ -1,5 +1,6 @@
 /* ktw52-bench-run CMD ARG...: runs CMD with its standard output sent to
  * /dev/null and prints "wall_seconds cpu_seconds peak_kib" of it.
+ * SPDX-License-Identifier: MIT
  *
  * The peak is the kernel's own figure for the finished child. The kernel
  * carries a process's peak across exec, so a command started straight from

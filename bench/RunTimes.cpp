@@ -1,4 +1,5 @@
 // Keeps the figures of each benchmark run for the ratio table.
+// SPDX-License-Identifier: MIT
 #include "RunTimes.h"
 
 #include <cstdio>

@@ -1,5 +1,6 @@
 // A console reporter that also keeps each benchmark's figures, so that the
 // benchmark program can print ratios against baselines of the same run.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <benchmark/benchmark.h>

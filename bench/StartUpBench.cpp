@@ -2,6 +2,7 @@
 // shipped data files and shown offscreen, against a bare Qt window with as
 // many plain child widgets shown the same way. Time and peak memory, each
 // start-up in a child process of its own.
+// SPDX-License-Identifier: MIT
 #include <unistd.h>
 
 #include <QApplication>

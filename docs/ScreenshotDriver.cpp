@@ -2,6 +2,7 @@
 // up and active, it takes the window's picture as the screen shows it, saves
 // it as a PNG file at the path in KTW52_SCREENSHOT and closes the window, so
 // the program ends as it does on "&Quit".
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>

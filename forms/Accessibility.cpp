@@ -1,4 +1,5 @@
 // Notifications for assistive technology, and the listener that tests use.
+// SPDX-License-Identifier: MIT
 #include "Accessibility.h"
 
 #include <QWidget>

@@ -1,5 +1,6 @@
 // What assistive technology is told when a control changes by itself, not by
 // the user's hand: a new caption, a confirmation that appears.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QAccessible>

@@ -1,4 +1,5 @@
 // The application object over QApplication.
+// SPDX-License-Identifier: MIT
 #include "Application.h"
 
 #include <QApplication>

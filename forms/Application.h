@@ -1,4 +1,5 @@
 // The application object: the Qt application, the main form and the event loop.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <memory>

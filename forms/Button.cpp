@@ -1,4 +1,5 @@
 // Push buttons: captions with access keys, and the click event.
+// SPDX-License-Identifier: MIT
 #include "Button.h"
 
 #include <QKeySequence>

@@ -1,4 +1,5 @@
 // The push button with its click event and access key.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>

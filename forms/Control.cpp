@@ -1,4 +1,5 @@
 // Geometry, visibility, enabled state, focus and tab order of a control.
+// SPDX-License-Identifier: MIT
 #include "Control.h"
 
 #include <QWidget>

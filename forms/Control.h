@@ -1,5 +1,6 @@
 // The base of everything a form owns: the component with its name, and the
 // control with its place on the form, visibility, enabled state and focus.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // Message and error boxes: the text rules, and the modal Qt boxes behind them.
+// SPDX-License-Identifier: MIT
 #include "Dialogs.h"
 
 #include <QMessageBox>

@@ -1,5 +1,6 @@
 // The plain modal message box and the application's error box, shown through
 // a presenter that tests can replace.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <exception>

@@ -1,4 +1,5 @@
 // The edit box: change events only for real changes, synchronously.
+// SPDX-License-Identifier: MIT
 #include "Edit.h"
 
 #include <QLineEdit>

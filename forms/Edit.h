@@ -1,4 +1,5 @@
 // The single-line edit box with its change event, focus and caret.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>

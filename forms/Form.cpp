@@ -1,4 +1,5 @@
 // The form's window, its create event and its tab order.
+// SPDX-License-Identifier: MIT
 #include "Form.h"
 
 #include <QPalette>

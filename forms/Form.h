@@ -1,5 +1,6 @@
 // The form: a top-level window that owns its controls and runs its create
 // event once they exist.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>

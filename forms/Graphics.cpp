@@ -1,5 +1,6 @@
 // The Qt side of fonts and colours: the designed Windows families and their
 // stand-ins, and font colours on the palette.
+// SPDX-License-Identifier: MIT
 #include <QPalette>
 #include <QWidget>
 

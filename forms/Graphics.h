@@ -1,4 +1,5 @@
 // Fonts and colours as the window layer describes them, free of Qt types.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // Labels, with the auto-size rule that keeps a right-aligned label's right edge
 // and what assistive technology is told about them.
+// SPDX-License-Identifier: MIT
 #include "Label.h"
 
 #include <QFontMetrics>

@@ -1,4 +1,5 @@
 // A text label: caption, font and colour, alignment and auto-size.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // The memo's line entries and the text box that shows them.
+// SPDX-License-Identifier: MIT
 #include "Memo.h"
 
 #include <QPlainTextEdit>

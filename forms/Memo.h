@@ -1,4 +1,5 @@
 // The multi-line memo, used as a hidden line store.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // Conversions at the boundary between the window layer's 8-bit texts, fonts and
 // colours and Qt's types. Used inside forms/ and by tests that look at widgets.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QColor>

@@ -1,5 +1,6 @@
 // The quiz's rules: trimming, splitting a question line, the answer match and
 // which words of an answer only a word button enters.
+// SPDX-License-Identifier: MIT
 #include "QuizRules.h"
 
 #include <algorithm>

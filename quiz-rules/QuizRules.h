@@ -1,5 +1,6 @@
 // The quiz's rules, one place for the window that applies them and for the
 // content check that holds the data files to them.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 // The program KTW52: answers --help and --version, makes sure there is a
 // display, creates the application and the quiz window and runs it.
+// SPDX-License-Identifier: MIT
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cstdlib>

@@ -1,4 +1,5 @@
 // The quiz window: layout, start-up, word buttons, answer keys, question cycle.
+// SPDX-License-Identifier: MIT
 #include "KTW52u1.h"
 
 #include <chrono>

@@ -1,5 +1,6 @@
 // The quiz window: its controls, start-up, the word buttons, the answer keys
 // and the question cycle.
+// SPDX-License-Identifier: MIT
 //
 // Classes. TKTW52f1 (this unit) is the one window of the program KTW52; it
 // derives from forms::TForm and owns forms::TLabel, forms::TEdit,

@@ -1,4 +1,5 @@
 // Descrambler for texts stored in scrambled form.
+// SPDX-License-Identifier: MIT
 #include "CD66pvn.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 // File key, key stream and reader for the scrambled line files that hold the
 // quiz content.
+// SPDX-License-Identifier: MIT
 #include "CD81pvn.h"
 
 #include <fcntl.h>

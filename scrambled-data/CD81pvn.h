@@ -1,5 +1,6 @@
 // File key, key stream and reader for the scrambled line files that hold the
 // quiz content ("QSet.bin", "ButtonText.bin").
+// SPDX-License-Identifier: MIT
 //
 // A file is a plain header line, a preamble of filler bytes and a body of
 // character records. The header's last two characters are the key selector:

@@ -3,6 +3,7 @@
 // sits, how many preamble fillers follow the header, when a body record
 // carries a filler, and the bytes that end a line. Every file already
 // written depends on these; none of them may change.
+// SPDX-License-Identifier: MIT
 //
 // A file: header line | first preamble filler | length byte | second
 // preamble filler | body records. Positions of the key stream are 1-based.

@@ -1,4 +1,5 @@
 // Reading rules shared by every line store.
+// SPDX-License-Identifier: MIT
 #include "LineStore.h"
 
 namespace scrambled {

@@ -1,4 +1,5 @@
 // The line store that the reader fills: an ordered list of 8-bit text lines.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>

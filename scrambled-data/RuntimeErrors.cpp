@@ -1,4 +1,5 @@
 // The runtime's range and I/O errors and the mapping of system errors onto them.
+// SPDX-License-Identifier: MIT
 #include "RuntimeErrors.h"
 
 #include <cerrno>

@@ -1,5 +1,6 @@
 // The two errors of the runtime that the data-file units raise: the range
 // error of checked arithmetic and the I/O error of checked file input.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <stdexcept>

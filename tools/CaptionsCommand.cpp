@@ -1,6 +1,7 @@
 // ktw52-data captions: what a candidate set of word-button captions builds of
 // a question set, for choosing the 56 captions. It reads the plain-text
 // sources, so a candidate can be tried without packing it.
+// SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <fstream>
 #include <iostream>

@@ -1,5 +1,6 @@
 // ktw52-data check: the content rules of the question set and the word-button
 // captions, applied to the packed files exactly as the quiz reads them.
+// SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <iostream>
 #include <map>

@@ -1,6 +1,7 @@
 // The commands of ktw52-data. Each takes the arguments after the command
 // name, writes its results to out and its complaints to err, and returns the
 // process exit status.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <iosfwd>

@@ -1,4 +1,5 @@
 // The core remarks and the groups of the question set, by code.
+// SPDX-License-Identifier: MIT
 #include "CoreContent.h"
 
 #include <regex>

@@ -1,6 +1,7 @@
 // What the shipped question set holds to: the core remarks it must ask, the
 // remarks a learner meets in nearly every report, and the groups its
 // questions fall in, each told by the codes that ask it.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>

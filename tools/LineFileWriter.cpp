@@ -1,4 +1,5 @@
 // Writer of the scrambled line-file format.
+// SPDX-License-Identifier: MIT
 #include "LineFileWriter.h"
 
 #include "CD81pvn.h"

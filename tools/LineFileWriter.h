@@ -1,5 +1,6 @@
 // Writer of the scrambled line-file format, the exact inverse of the reader:
 // what it writes, CD81pvn::FillMemoFromFile reads back line for line.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>

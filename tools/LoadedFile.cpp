@@ -1,4 +1,5 @@
 // One data file as the reader leaves it.
+// SPDX-License-Identifier: MIT
 #include "LoadedFile.h"
 
 namespace ktw52data {

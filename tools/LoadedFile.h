@@ -1,5 +1,6 @@
 // One data file as the reader leaves it: for the tool's commands, which show
 // or check what the quiz would get.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // ktw52-data pack: plain text source to scrambled line file. The source is
 // read, checked and encoded in large blocks, and the packed bytes go out as
 // they come, so memory stays the same whatever the size of the source.
+// SPDX-License-Identifier: MIT
 #include <fcntl.h>
 #include <unistd.h>
 

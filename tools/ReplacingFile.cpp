@@ -1,4 +1,5 @@
 // A file that takes its name only once it is complete and on disk.
+// SPDX-License-Identifier: MIT
 #include "ReplacingFile.h"
 
 #include <fcntl.h>

@@ -1,5 +1,6 @@
 // A file that takes its name only once it is complete and on disk, so that
 // whatever stops the writing, the file of that name keeps its old bytes.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <signal.h>

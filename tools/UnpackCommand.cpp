@@ -1,5 +1,6 @@
 // ktw52-data unpack: the lines the reader gets from a scrambled line file,
 // written out as the reader decodes them.
+// SPDX-License-Identifier: MIT
 #include <unistd.h>
 
 #include <iostream>

@@ -1,5 +1,6 @@
 // ktw52-data: packs and reads the quiz's scrambled data files, for whoever
 // writes the quiz content. The quiz itself only reads them.
+// SPDX-License-Identifier: MIT
 #include <iostream>
 #include <map>
 #include <string>
@@ -30,8 +31,7 @@ void PrintHelp(std::ostream& out) {
          "\n"
          "  pack       pack a plain-text source, whose first line is the header line,\n"
          "             into a data file; OUT is replaced only by a complete file\n"
-         "  unpack     print the lines the quiz reads from a data file, header first;\n"
-         "             --json prints them with the load status and error as JSON\n"
+         "  unpack     print the lines the quiz reads from a data file, header first\n"
          "  check      hold a question file and a caption file to the content rules\n"
          "  captions   for the plain-text sources, what the captions build and which\n"
          "             words the other answers need typed\n"
@@ -40,13 +40,14 @@ void PrintHelp(std::ostream& out) {
          "             each report; every argument after read is report text\n"
          "\n"
          "  --seed N   the filler bytes' seed (the same seed gives the same bytes)\n"
+         "  --json     unpack's lines with the load status, error and messages as JSON\n"
          "  --help     print this help and exit\n"
          "  --version  print the version and exit\n"
          "\n"
          "A SOURCE, OUT or FILE of - is standard input or standard output.\n"
          "Exit status: 0 done, 1 a load with a problem status, a broken content rule or\n"
-         "a remark group read as ?, 2 an I/O error (a failed write included), a source\n"
-         "the format cannot hold, or bad usage.\n";
+         "a remark group read as ?, 2 an I/O error (a failed write included), a file\n"
+         "that does not load cleanly, a source the format cannot hold, or bad usage.\n";
 }
 
 int Refuse(const std::string& complaint) {

@@ -1,5 +1,6 @@
 // A private temporary folder for one test, named after it and removed with
 // everything in it when the test ends.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>

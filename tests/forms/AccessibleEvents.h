@@ -1,5 +1,6 @@
 // What assistive technology is told: a recorder of the window layer's
 // accessibility notifications.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QAccessible>

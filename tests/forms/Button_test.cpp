@@ -1,5 +1,6 @@
 // Push buttons: clicks by mouse, space bar and access key, captions with the
 // access-key mark, accessible names.
+// SPDX-License-Identifier: MIT
 #include "Button.h"
 
 #include <gtest/gtest.h>

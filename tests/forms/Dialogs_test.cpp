@@ -1,5 +1,6 @@
 // The message and error boxes: the error text rule, the title, and the real
 // modal Qt boxes with their lines, icon and OK button.
+// SPDX-License-Identifier: MIT
 #include "Dialogs.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // the pixels of one colour in a part of it. Every test of something visible
 // looks at the drawn picture or at real geometry, never only at the value the
 // code set.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QColor>

@@ -1,5 +1,6 @@
 // The edit box: change events for real changes only, synchronous and
 // re-entrant, caret and focus, and 8-bit text of any length.
+// SPDX-License-Identifier: MIT
 #include "Edit.h"
 
 #include <gtest/gtest.h>

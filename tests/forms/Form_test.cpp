@@ -1,5 +1,6 @@
 // The form: its create event and the one place that catches what leaves it,
 // position, size, caption, tab order and run-time controls.
+// SPDX-License-Identifier: MIT
 #include "Form.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Helpers for the window tests: a presenter that records the boxes instead of
 // showing them, and real activation of a shown form.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Labels: auto-size and the edge it keeps, alignment within a fixed size,
 // fonts by designed name, and the colour the text is drawn in.
+// SPDX-License-Identifier: MIT
 #include "Label.h"
 
 #include <gtest/gtest.h>

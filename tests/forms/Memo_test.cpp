@@ -1,4 +1,5 @@
 // The memo as a line store: entries as added, and filled by the reader.
+// SPDX-License-Identifier: MIT
 #include "Memo.h"
 
 #include <gtest/gtest.h>

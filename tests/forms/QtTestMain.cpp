@@ -1,6 +1,7 @@
 // The main of the window tests: Qt's offscreen platform unless another one is
 // asked for, the program's own application object for the whole run, so that
 // the tests see the toolkit set up as the program has it, then the tests.
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdlib>

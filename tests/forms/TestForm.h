@@ -1,4 +1,5 @@
 // A bare form for the window-layer tests, with an optional create handler.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>

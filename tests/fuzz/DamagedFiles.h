@@ -1,6 +1,7 @@
 // Damaged copies of a data file, for the tests that hand them to a whole
 // program (the data tool, the quiz), and what the reader itself makes of a
 // file, so that each program can be held to the reader's own report.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // Fuzz target for the descrambler: any key and any scrambled text, checked
 // against the closed form of the descrambler's checked arithmetic.
+// SPDX-License-Identifier: MIT
 //
 // Input: two bytes, the key's length in big-endian order, then the key (cut
 // short when the input is), then the scrambled text. Two length bytes let

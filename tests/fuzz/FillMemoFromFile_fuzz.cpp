@@ -1,6 +1,7 @@
 // Fuzz target for the line-file reader: any bytes as a data file.
 // Beyond "no crash, no bad read", it checks what every load must leave
 // behind, working out the header line from the bytes on its own.
+// SPDX-License-Identifier: MIT
 #include <sys/mman.h>
 #include <unistd.h>
 

@@ -5,11 +5,12 @@
 # every file in place, a valid entry whose Exec is the tree's launcher, valid
 # metainfo, readable manual pages, --version without a display, and a launcher
 # that starts the quiz from any folder, after the tree has moved, and through a
-# symbolic link.
+# symbolic link. The staged tree is then taken away again by make uninstall.
+# SPDX-License-Identifier: MIT
 #
-# Arguments: CMAKE BUILD_DIR APP_ID VERSION START_UP_DRIVER
+# Arguments: CMAKE BUILD_DIR APP_ID VERSION START_UP_DRIVER SOURCE_DIR
 set -u
-cmake=$1 build=$2 id=$3 version=$4 driver=$5
+cmake=$1 build=$2 id=$3 version=$4 driver=$5 src=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -88,6 +89,8 @@ check_tree() {
     fail "$tree does not validate as a tree: $said"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "$metainfo does not launch $id.desktop"
+  grep -q "<project_license>MIT</project_license>" "$metainfo" ||
+    fail "$metainfo does not give the project's licence, MIT"
 
   local page
   for page in man6/KTW52.6.gz man1/ktw52-data.1.gz; do
@@ -107,10 +110,32 @@ check_tree() {
   check_launcher "$tree" "$tree/bin/KTW52"
 }
 
-DESTDIR=$work/stage "$cmake" --install "$build" --prefix /usr >/dev/null || fail "staged install"
+# The installs name the default component, so CMake writes their file lists
+# to install_manifest_Unspecified.txt, not to the install_manifest.txt that
+# make uninstall reads to undo the user's own last install from this build.
+# The tests that install carry one resource lock, so they take turns at that
+# file.
+component=Unspecified
+manifest=$build/install_manifest_$component.txt
+install_into() {
+  "$cmake" --install "$build" --component "$component" --prefix "$@" >/dev/null
+}
+
+DESTDIR=$work/stage install_into /usr || fail "staged install"
 check_tree "$work/stage" /usr
 
-"$cmake" --install "$build" --prefix "$work/tree" >/dev/null || fail "install into $work/tree"
+# make uninstall with the same DESTDIR takes every file away, the last one of
+# the manifest too (CMake does not end it with a line end), and the project's
+# own folders; a manifest that is not there is refused.
+said=$(make -s -C "$src" uninstall INSTALL_MANIFEST="$manifest" DESTDIR="$work/stage" 2>&1) ||
+  fail "make uninstall: $said"
+left=$(find "$work/stage" -type f -o -type l -o -type d -name ktw52)
+[ -z "$left" ] || fail "make uninstall left: $left"
+said=$(make -s -C "$src" uninstall INSTALL_MANIFEST="$work/no-manifest.txt" 2>&1) &&
+  fail "make uninstall without a manifest succeeded: $said"
+[[ $said == *"no-manifest.txt not found"* ]] || fail "make uninstall without a manifest said: $said"
+
+install_into "$work/tree" || fail "install into $work/tree"
 check_tree "" "$work/tree"
 
 # A moved tree and a link to its launcher still find the program and the data.

@@ -1,5 +1,6 @@
 // Tests of the quiz's rules: what trimming takes away, where a question line
 // splits, when the box holds the answer, and which answer words need a button.
+// SPDX-License-Identifier: MIT
 #include "QuizRules.h"
 
 #include <gtest/gtest.h>

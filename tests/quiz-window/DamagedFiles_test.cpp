@@ -4,6 +4,7 @@
 // reader's findings call for, in their order, and then a window that takes
 // input and quits with exit code 0. The preloaded start-up driver closes the
 // boxes, gives the input and clicks "&Quit".
+// SPDX-License-Identifier: MIT
 #include "DamagedFiles.h"
 
 #include <gtest/gtest.h>

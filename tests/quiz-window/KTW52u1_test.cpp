@@ -2,6 +2,7 @@
 // clean, faulty and missing data files, the word buttons, the answer keys, the
 // answer check and question draw, "Cheat", "Auto-answer", "&Help", "&Quit",
 // and the real program's exit code.
+// SPDX-License-Identifier: MIT
 #include "KTW52u1.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 // <how>". Before the input it tells what the program set up for the desktop,
 // in lines of their own: "style: <name>", "desktop entry: <id>" and "window
 // icon: <width>x<height>, <n> orange pixels" for the icon drawn at 64 pixels.
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>

@@ -3,6 +3,7 @@
 // access keys, and captions and questions that fit their places. Every test of
 // something visible looks at the drawn picture or at real geometry, never only
 // at the value the code set.
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <QApplication>

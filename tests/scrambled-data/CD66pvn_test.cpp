@@ -1,5 +1,6 @@
 // Tests of the descrambler: the pairing of positions with key characters,
 // the checked arithmetic and the error text.
+// SPDX-License-Identifier: MIT
 #include "CD66pvn.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Tests of the file key, the key stream and the scrambled line-file reader.
+// SPDX-License-Identifier: MIT
 #include "CD81pvn.h"
 
 #include <gtest/gtest.h>

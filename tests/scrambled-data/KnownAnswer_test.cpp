@@ -1,6 +1,7 @@
 // Known-answer tests of the scrambled line-file format: files that exist
 // must go on decoding exactly as they do, whatever is changed in the reader,
 // the key set-up, the tables or the writer.
+// SPDX-License-Identifier: MIT
 //
 // The files in known-answer/ were made once, on 16 Dec 2026, by a one-off
 // program outside the tree that fed the lines below to TLineFileWriter at

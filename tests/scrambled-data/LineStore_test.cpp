@@ -1,4 +1,5 @@
 // Tests of the reading rules every line store shares.
+// SPDX-License-Identifier: MIT
 #include "LineStore.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // A small fixture over real files in a private temporary folder: write bytes,
 // read them back with FillMemoFromFile, look at lines, status and messages.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>

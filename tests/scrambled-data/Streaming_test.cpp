@@ -1,6 +1,7 @@
 // Tests of the reader's streaming read: buffer edges at every record kind,
 // a file of many buffers, the end of the last line, the descriptor entry,
 // and files that are not regular, refused without waiting.
+// SPDX-License-Identifier: MIT
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,7 @@
 // Tests of ktw52-data captions: for a candidate caption set it tells which
 // core remarks and questions the buttons build, the words the rest need, what
 // each caption builds, and the share of each group.
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "ToolFixture.h"

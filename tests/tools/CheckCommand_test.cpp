@@ -1,5 +1,6 @@
 // Tests of ktw52-data check: each content rule fires on the line and token
 // that break it, clean content passes, and files that do not load are refused.
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "LineFileWriter.h"

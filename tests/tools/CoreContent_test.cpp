@@ -1,5 +1,6 @@
 // Tests of the core remarks and groups by code: which codes ask a core
 // remark, and which group a code falls in.
+// SPDX-License-Identifier: MIT
 #include "CoreContent.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // files, the fuzz seeds, files and places it cannot use. Whatever it is
 // handed, it reports what the reader found, with its exit status, and is
 // never ended by a signal.
+// SPDX-License-Identifier: MIT
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>

@@ -1,5 +1,6 @@
 // Tests of ktw52-data pack: what it refuses, and that it never leaves a
 // partial file or damages an existing one.
+// SPDX-License-Identifier: MIT
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -1,6 +1,7 @@
 // The question set the build ships, as the quiz reads it: it asks every core
 // remark, holds at least 250 questions, keeps each group at a quarter of the
 // set or less, and puts each code in exactly one group.
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>

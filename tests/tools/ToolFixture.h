@@ -1,5 +1,6 @@
 // A fixture for the data tool's commands: a private temporary folder, files
 // in it, and a way to run a command in-process and see what it printed.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>

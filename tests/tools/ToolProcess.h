@@ -1,5 +1,6 @@
 // The real ktw52-data run as a child process, under a time limit, so that a
 // run that hangs fails its test instead of holding up the whole suite.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Tests of ktw52-data unpack: plain and JSON output, and exit statuses.
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 

@@ -1,6 +1,7 @@
 // Tests of the ktw52-data program as a user runs it: its help, version and
 // usage messages, - for standard input and output, and how pack reports a
 // file it cannot read or write.
+// SPDX-License-Identifier: MIT
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,0 +1,87 @@
+#!/bin/bash
+# Checks of the source tree that a distribution relies on: every code, CMake
+# and script file names its licence in an SPDX line near its top, the licence
+# text in debian/copyright is the one in LICENSE, and the package's version is
+# the project's.
+# SPDX-License-Identifier: MIT
+#
+# Arguments: CHECK SOURCE_DIR [VERSION], CHECK one of spdx, copyright, version.
+set -u
+check=$1 src=$2 version=${3:-}
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# The files of the tree, relative to it: those git tracks or would track in a
+# checkout, otherwise (an unpacked source package, the copy make deb builds
+# in) every file but those of the builds and of the Debian tools' output.
+tree_files() {
+  if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$src" && pwd -P)" ]; then
+    git -C "$src" ls-files --cached --others --exclude-standard | while read -r f; do
+      [ -f "$src/$f" ] && echo "$f"
+    done
+  else
+    (cd "$src" && find . \( -name .git -o -path './build*' -o -path './obj-*' \
+      -o -path ./debian/.debhelper -o -path ./debian/tmp -o -path './debian/ktw52*' \) -prune \
+      -o -type f -print | sed 's|^\./||')
+  fi
+}
+
+# Code, CMake and script files by their names, and any other file that starts
+# as a script does, but for the data files, whose first line is data.
+licensed_files() {
+  local f
+  tree_files | while read -r f; do
+    case "$f" in
+    *.c | *.cpp | *.h | *.cmake | CMakeLists.txt | */CMakeLists.txt | Makefile | *.sh | debian/rules)
+      echo "$f" ;;
+    *.bin | *.txt | *.png | *.svg) ;;
+    *) [ "$(head -c 2 "$src/$f")" = "#!" ] && echo "$f" ;;
+    esac
+  done
+}
+
+# The line comes right after the one to three sentences a file opens with, so
+# within its first 20 lines, as a comment of its language.
+check_spdx() {
+  local f count=0 line
+  while read -r f; do
+    count=$((count + 1))
+    line=$(head -n 20 "$src/$f" | grep -n -E '^(//|#|/\*| \*) SPDX-License-Identifier: MIT( \*/)?$' |
+      head -1)
+    [ -n "$line" ] || fail "$f has no line 'SPDX-License-Identifier: MIT' in its first 20 lines"
+  done < <(licensed_files)
+  [ "$count" -gt 0 ] || fail "no code, CMake or script file found in $src"
+}
+
+# debian/copyright gives the licence as a paragraph indented by one space, an
+# empty line written as ".".
+check_copyright() {
+  local licence=$src/LICENSE copyright=$src/debian/copyright
+  grep -q '^Copyright (c) 2026 The KTW52 authors$' "$licence" || fail "$licence names no copyright"
+  grep -q '^Copyright: 2026 The KTW52 authors$' "$copyright" || fail "$copyright names no copyright"
+  local expected given
+  expected=$(sed -n '/^Permission is hereby granted/,$p' "$licence")
+  given=$(sed -n '/^License: Expat$/,/^$/p' "$copyright" | sed '1d; /^$/d; s/^ //; s/^\.$//' |
+    sed -n '/^Permission is hereby granted/,$p')
+  [ -n "$expected" ] || fail "$licence does not hold the MIT licence's text"
+  [ "$given" = "$expected" ] || fail "the licence text in $copyright is not the one in $licence"
+}
+
+check_version() {
+  local given
+  given=$(sed -n '1s/^ktw52 (\([^)]*\)).*/\1/p' "$src/debian/changelog")
+  [ "$given" = "$version" ] ||
+    fail "debian/changelog's last entry is version '$given', the project is $version"
+}
+
+case "$check" in
+spdx) check_spdx ;;
+copyright) check_copyright ;;
+version) check_version ;;
+*) fail "unknown check '$check'" ;;
+esac
+[ "$failures" -eq 0 ] || exit 1
+echo "passed"
