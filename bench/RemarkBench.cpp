@@ -1,6 +1,7 @@
 // The remark reader as a whole process: ktw52-data read on generated reports
 // against the word-splitting yardstick on the same input, in reports per
 // second and as a ratio, with the share of groups the reader read.
+// SPDX-License-Identifier: MIT
 #include <unistd.h>
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Reports for the remark reader's benchmark: a METAR body, RMK and remark
 // groups drawn with the shares that each kind has among the groups of real
 // US remark sections, with values varied as real ones vary.
+// SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <array>
 #include <cstdio>

@@ -2,6 +2,7 @@
  * input read line by line, each line split at runs of spaces and TABs, and
  * each word written with a newline after it. That much any reader of
  * reports must do; what the remark reader takes beyond it is its own. */
+/* SPDX-License-Identifier: MIT */
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/types.h>

@@ -2,6 +2,7 @@
 // rest of a section, tried in the order of the table at the bottom: the most
 // frequent kinds first, and a kind that takes values before the bare word
 // that names it.
+// SPDX-License-Identifier: MIT
 #include "Remarks.h"
 
 #include <algorithm>

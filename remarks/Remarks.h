@@ -2,6 +2,7 @@
 // says what each group means, values included, in the quiz's answer style.
 // It knows nothing of the quiz's files or window; the data tool and its
 // content check build on it.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 // The value helpers and the weather words of the answer style.
+// SPDX-License-Identifier: MIT
 #include "Wording.h"
 
 #include <algorithm>

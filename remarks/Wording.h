@@ -1,6 +1,7 @@
 // The answer style in one place: the words the readings use, and the small
 // helpers that turn a coded value into them. Every helper takes the digits
 // as the code writes them and returns nothing when they are not digits.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // ktw52-data read: the remark reader for whoever reads real reports, one line
 // per group, so a script can split what it prints.
+// SPDX-License-Identifier: MIT
 #include <ostream>
 #include <string>
 #include <string_view>

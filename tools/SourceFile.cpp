@@ -1,4 +1,5 @@
 // Reading a command's input in blocks.
+// SPDX-License-Identifier: MIT
 #include "SourceFile.h"
 
 #include <fcntl.h>

@@ -1,5 +1,6 @@
 // The input of a command, from a named file or standard input, read in large
 // blocks straight from its descriptor, so a failed read is told from the end.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // The remark reader on the worked examples of the observing handbook and the
 // other sources, on whole real-looking sections, and on hostile input.
+// SPDX-License-Identifier: MIT
 #include "Remarks.h"
 
 #include <gtest/gtest.h>

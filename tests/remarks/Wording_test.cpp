@@ -1,4 +1,5 @@
 // The value helpers of the answer style: the edges of each decoding.
+// SPDX-License-Identifier: MIT
 #include "Wording.h"
 
 #include <gtest/gtest.h>

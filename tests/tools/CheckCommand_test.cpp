@@ -221,8 +221,12 @@ TEST_F(CheckTest, ACodeTheReaderReadsIsAnsweredWithItsReading) {
     questions.push_back(c.line);
     const auto run = Check(questions, FiftySixCaptions());
     EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
-    if (!c.err.empty()) EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
-    if (!c.out.empty()) EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    if (!c.err.empty()) {
+      EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    }
+    if (!c.out.empty()) {
+      EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // Tests of ktw52-data read as a user runs it: reports from the arguments or
 // from standard input, the printed groups, the exit status and hostile input.
+// SPDX-License-Identifier: MIT
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
