@@ -14,26 +14,31 @@
 namespace ktw52data {
 namespace {
 
-// A group's text as printed: bytes a terminal could take for control codes
-// show as '?'.
-std::string Printable(std::string text) {
-  for (char& c : text) {
+// Appends a group's text as printed: bytes a terminal could take for
+// control codes show as '?'.
+void AppendPrintable(std::string& out, std::string_view text) {
+  for (const char c : text) {
     const auto code = static_cast<unsigned char>(c);
-    if (code < 32 || code > 126) c = '?';
+    out += code < 32 || code > 126 ? '?' : c;
   }
-  return text;
 }
 
-// Prints one report's groups and the empty line after them; true when every
-// group was read.
+// Prints one report's groups and the empty line after them, in one write;
+// true when every group was read.
 bool PrintReport(std::string_view report, std::ostream& out) {
   bool all_read = true;
+  std::string lines;
   Remarks::ReadEach(report, [&](const Remarks::TGroup& group) {
-    out << Printable(group.text) << '\t' << group.reading << '\n';
+    AppendPrintable(lines, group.text);
+    lines += '\t';
+    lines += group.reading;
+    lines += '\n';
     all_read = all_read && group.reading != Remarks::kUnread;
   });
-  out << '\n';
-  if (!out) ThrowLastError("cannot write ", "standard output");
+  lines += '\n';
+  if (!out.write(lines.data(), static_cast<std::streamsize>(lines.size()))) {
+    ThrowLastError("cannot write ", "standard output");
+  }
   return all_read;
 }
 
