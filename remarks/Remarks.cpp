@@ -277,7 +277,7 @@ TRead SnowDepth(TWords words) {
   if (words[0].size() != 5 || !words[0].starts_with("4/")) return std::nullopt;
   const auto depth = Whole(words[0].substr(2));
   if (!depth) return std::nullopt;
-  return TMatch{1, "snow depth " + WithUnit(*depth, kInches)};
+  return TMatch{1, "snow depth on the ground " + WithUnit(*depth, kInches)};
 }
 
 // 933RRR: tenths of an inch of water in the snow on the ground.
@@ -599,7 +599,7 @@ constexpr std::array<TPair, 28> kFixedRemarks = {{
     {"2snTnTnTn", "6 hour minimum temperature"},
     {"4snTxTxTxsnTnTnTn", "24 hour maximum and minimum temperature"},
     {"5appp", "3 hour pressure tendency"},
-    {"4/sss", "snow depth"},
+    {"4/sss", "snow depth on the ground"},
     {"933RRR", "water equivalent of snow on the ground"},
     {"98mmm", "duration of sunshine"},
     {"8/CLCMCH", "cloud types"},

@@ -177,8 +177,10 @@ std::optional<std::string> WeatherPhrase(std::string_view code) {
   }
   std::string phenomena;
   for (; !code.empty(); code.remove_prefix(2)) {
-    const auto phenomenon = Lookup(kPhenomena, code.substr(0, 2));
+    auto phenomenon = Lookup(kPhenomena, code.substr(0, 2));
     if (!phenomenon) return std::nullopt;
+    // Dust alone is widespread dust; blown or drifting, it is just dust.
+    if (descriptor_word && code.starts_with("DU")) phenomenon = "dust";
     Append(phenomena, phenomena.empty() ? "" : "and");
     Append(phenomena, *phenomenon);
   }
