@@ -18,14 +18,14 @@ DEB_PACKAGES  := debhelper dpkg-dev lintian
 
 # make test also builds every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer in ASAN_BUILD and runs it, then runs each fuzz
-# target of the data files for 30 seconds; make fuzz runs them for
-# FUZZ_SECONDS each. Findings land in FUZZ_BUILD/fuzz-run/<target>/findings.
+# target (the data files and the remark reader) for 30 seconds; make fuzz
+# runs them for FUZZ_SECONDS each. Findings land in FUZZ_BUILD/fuzz-run/<target>/findings.
 ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
 BENCH_BUILD  ?= build-bench
 DEB_BUILD    ?= build-deb
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS := fill_memo_fuzz descramble_fuzz
+FUZZ_TARGETS := fill_memo_fuzz descramble_fuzz remarks_fuzz
 SANITIZER_ENV := UBSAN_OPTIONS=print_stacktrace=1
 
 .PHONY: all deps test-deps configure build test format-check run install clean
@@ -105,6 +105,7 @@ endef
 fuzz: fuzz-build
 	$(call run-fuzz,fill_memo_fuzz,$(FUZZ_BUILD)/data/QSet.bin $(FUZZ_BUILD)/data/ButtonText.bin)
 	$(call run-fuzz,descramble_fuzz,)
+	$(call run-fuzz,remarks_fuzz,)
 
 # Without a display the program says how to get one and exits.
 run: configure
