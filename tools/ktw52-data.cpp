@@ -47,7 +47,12 @@ void PrintHelp(std::ostream& out) {
          "A SOURCE, OUT or FILE of - is standard input or standard output.\n"
          "Exit status: 0 done, 1 a load with a problem status, a broken content rule or\n"
          "a remark group read as ?, 2 an I/O error (a failed write included), a file\n"
-         "that does not load cleanly, a source the format cannot hold, or bad usage.\n";
+         "that does not load cleanly, a source the format cannot hold, or bad usage.\n"
+         "\n"
+         "Example: ktw52-data read RMK AO2 SLP982 prints\n"
+         "AO2<TAB>automated station with precipitation discriminator\n"
+         "SLP982<TAB>sea level pressure 998.2 hectopascals\n"
+         "and an empty line.\n";
 }
 
 int Refuse(const std::string& complaint) {
