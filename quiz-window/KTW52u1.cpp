@@ -148,6 +148,8 @@ TKTW52f1::TKTW52f1()
   buCheat.SetCaption("Cheat");
   laAns.SetAutoSize(false);
   laAns.SetCaption("laAns");
+  // Revealed by "Cheat": a screen reader reads it out as it shows.
+  laAns.SetAnnounced(true);
   buDig0.SetCaption("0");
   buDig4.SetCaption("4");
   buSpace.SetCaption("space");
@@ -242,7 +244,7 @@ TKTW52f1::TKTW52f1()
       {buDig1, 67, 152, 27, 25, "", ""},
       {buDig2, 102, 152, 27, 25, "", ""},
       {buDig3, 136, 152, 27, 25, "", ""},
-      {laConfirmRight, 48, 92, 73, 20, "", "Right answer"},
+      {laConfirmRight, 48, 92, 73, 20, "", ""},
       {buStroke, 385, 152, 27, 25, "stroke", ""},
       {buAuto, 224, 120, 75, 25, "", ""},
       {buHelp, 320, 120, 75, 25, "", ""},
@@ -406,9 +408,19 @@ void TKTW52f1::PickQuestion() {
   WorkText = Memo1.Line(drawn);
   const QuizRules::TQuestionLine line = QuizRules::SplitQuestionLine(WorkText);
   laQuestion.SetCaption(std::string(line.question));
+  TellQuestion(std::string(line.question));
   Answer = line.answer;
   laAns.SetCaption(Answer);
   laWhich.SetCaption(std::to_string(drawn));
+}
+
+// The answer box keeps the focus while questions come and go, and a screen
+// reader reads a focused box's description each time the box gets the focus:
+// the code goes there. A change of it is not read out, so "Yes !", which is
+// read out as it shows after a right answer, names the next code too.
+void TKTW52f1::TellQuestion(const std::string& question) {
+  eAns.SetAccessibleDescription(question);
+  laConfirmRight.SetAccessibleName(laConfirmRight.Caption() + " Next: " + question);
 }
 
 std::string TKTW52f1::AppendDirection(const std::string& text, const std::string& word) {

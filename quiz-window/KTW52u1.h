@@ -129,6 +129,9 @@ class TKTW52f1 final : public forms::TForm {
   // two or more, and shows it. With no line there is nothing to draw and
   // nothing changes.
   void PickQuestion();
+  // Gives assistive technology the question just drawn: the answer box's
+  // description, and what "Yes !" says when it next shows.
+  void TellQuestion(const std::string& question);
   // text, a space unless text is empty or ends in one, then word.
   static std::string AppendDirection(const std::string& text, const std::string& word);
 
