@@ -8,7 +8,10 @@ PREFIX  ?= /usr/local
 JOBS    ?= $(shell nproc)
 # The SVG library brings the plugins that draw the window's icon.
 RUN_PACKAGES  := cmake make g++ qt6-base-dev libqt6svg6 fonts-liberation
-TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream man-db
+# The screen-reader tests run the program on Xvfb under openbox, with a D-Bus
+# session and the AT-SPI bus, and read it with the AT-SPI client library.
+TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream man-db \
+  xvfb openbox dbus-daemon at-spi2-core python3-pyatspi
 # CPack's Debian packages take their library dependencies from dpkg-shlibdeps.
 DEB_PACKAGES  := dpkg-dev file
 

@@ -69,6 +69,7 @@ class Desktop:
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, start_new_session=True)
         self._processes.append(bus)
         address = _read_line(bus.stdout.fileno())
+        bus.stdout.close()
         if not address:
             raise DesktopError("dbus-daemon did not start")
         self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
@@ -102,3 +103,134 @@ class Desktop:
                 os.killpg(process.pid, signal.SIGTERM)
                 process.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class Told:
+    """One event as the program sent it, with what its source told at the
+    moment it arrived: role, name, description and whether it showed."""
+
+    def __init__(self, event):
+        source = event.source
+        self.type = event.type
+        self.detail1 = event.detail1
+        self.any_data = event.any_data if isinstance(event.any_data, str) else None
+        self.path = source.path
+        try:
+            self.role = source.get_role_name()
+            self.name = source.get_name() or ""
+            self.description = source.get_description() or ""
+            self.showing = source.get_state_set().contains(Atspi.StateType.SHOWING)
+        except GLib.Error:
+            # Gone already (a word button of a closed window, say).
+            self.role, self.name, self.description, self.showing = "", "", "", False
+
+    def strings(self):
+        return [text for text in (self.any_data, self.name, self.description) if text]
+
+    def __repr__(self):
+        return "%s(%s %r %r detail1=%s data=%r)" % (
+            self.type, self.role, self.name, self.description, self.detail1, self.any_data)
+
+
+class Quiz:
+    """The real program, started in folder on the desktop; every event it
+    sends is kept, in the order it came."""
+
+    EVENT_TYPES = ["object:", "window:", "focus:"]
+
+    def __init__(self, program, folder):
+        self.program = program
+        self.folder = folder
+        self.told = []
+        self._process = None
+        self._listener = None
+        self.application = None
+
+    def start(self):
+        # Listening before the program starts, so that no event is missed.
+        self._listener = Atspi.EventListener.new(lambda event: self.told.append(Told(event)))
+        for event_type in self.EVENT_TYPES:
+            self._listener.register(event_type)
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self._process = subprocess.Popen([self.program], cwd=self.folder, env=environment)
+        # The window manager activates the window; the answer box then has
+        # the focus.
+        self.wait_for(lambda told: told.type == "object:state-changed:focused"
+                      and told.detail1 == 1 and told.role == "text")
+        self.application = self._find_application()
+
+    def stop(self):
+        if self._listener:
+            for event_type in self.EVENT_TYPES:
+                self._listener.deregister(event_type)
+        if self._process and self._process.poll() is None:
+            self._process.terminate()
+            self._process.wait()
+
+    def _find_application(self):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            application = desktop.get_child_at_index(i)
+            if application and application.get_process_id() == self._process.pid:
+                return application
+        raise DesktopError("the program is not on the AT-SPI bus")
+
+    def wait_for(self, wanted, since=0):
+        """The first event from index since on for which wanted is true,
+        waiting for it as long as it takes to come."""
+        context = GLib.MainContext.default()
+        guard = {"expired": False}
+        timer = GLib.timeout_add_seconds(GUARD_SECONDS, lambda: guard.update(expired=True))
+        try:
+            checked = since
+            while True:
+                while checked < len(self.told):
+                    if wanted(self.told[checked]):
+                        return self.told[checked]
+                    checked += 1
+                if guard["expired"]:
+                    raise DesktopError("no such event came: the last ones were %r" % self.told[-5:])
+                if self._process.poll() is not None:
+                    raise DesktopError("the program ended with %s" % self._process.returncode)
+                context.iteration(True)
+        finally:
+            if not guard["expired"]:
+                GLib.source_remove(timer)
+
+    def mark(self):
+        """The index of the next event to come."""
+        return len(self.told)
+
+    # Input, as the keyboard gives it.
+    def type(self, text):
+        Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
+
+    def press(self, keysym):
+        Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+    # The tree.
+    def frame(self):
+        return self.application.get_child_at_index(0)
+
+    def objects(self):
+        """Every object of the program's tree, depth first."""
+        found = []
+        pending = [self.application]
+        while pending:
+            accessible = pending.pop()
+            found.append(accessible)
+            pending.extend(accessible.get_child_at_index(i)
+                           for i in reversed(range(accessible.get_child_count())))
+        return found
+
+    def find(self, role, name):
+        for accessible in self.objects():
+            if accessible.get_role_name() == role and accessible.get_name() == name:
+                return accessible
+        raise DesktopError("no %s named %r" % (role, name))
+
+    def focused(self):
+        for accessible in self.objects():
+            if accessible.get_state_set().contains(Atspi.StateType.FOCUSED):
+                return accessible
+        return None
