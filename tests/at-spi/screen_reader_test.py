@@ -109,10 +109,15 @@ class AnswerBoxTest(QuizTestCase):
         first_focus = next(told for told in self.quiz.told if is_focus_gained(told))
         self.assert_box_tells_the_code(first_focus)
 
+    def back_tab_to_the_last_word_button(self):
+        since = self.quiz.mark()
+        self.quiz.press(SHIFT_TAB)
+        self.assertEqual(self.quiz.wait_for(is_focus_gained, since).role, "push button")
+
     def test_each_way_back_to_the_box_tells_the_code(self):
         ways = [
-            ("Shift+Tab, then Tab", lambda: self.tab_to("push button", "without", SHIFT_TAB), TAB),
-            ("a word button", lambda: self.tab_to("push button", "without", SHIFT_TAB), SPACE),
+            ("Shift+Tab, then Tab", self.back_tab_to_the_last_word_button, TAB),
+            ("a word button", self.back_tab_to_the_last_word_button, SPACE),
             ("a digit key", lambda: self.tab_to("push button", "0"), SPACE),
         ]
         for name, leave, back in ways:
