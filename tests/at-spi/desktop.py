@@ -203,7 +203,11 @@ class Quiz:
 
     # Input, as the keyboard gives it.
     def type(self, text):
-        Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
+        # A key at a time: the AT-SPI registry, which makes the keys, is
+        # also the one the program asks about each key it gets, and a whole
+        # string would keep it busy past the program's patience.
+        for character in text:
+            Atspi.generate_keyboard_event(0, character, Atspi.KeySynthType.STRING)
 
     def press(self, keysym):
         Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
