@@ -369,8 +369,9 @@ void TKTW52f1::buCheatClick(forms::TComponent& /*sender*/) {
 void TKTW52f1::buSingleCharClick(forms::TComponent& sender) {
   for (const auto& [button, character] : single_char_keys_) {
     if (button != &sender) continue;
-    eAns.SetText(eAns.Text() + character);
+    // The focus first, for the reason WordButtonClick gives.
     eAns.SetFocus();
+    eAns.SetText(eAns.Text() + character);
     // Read again: the check that the change ran may have emptied the box.
     eAns.PlaceCaret(eAns.Text().size());
   }
@@ -390,8 +391,13 @@ void TKTW52f1::WordButtonClick(forms::TComponent& sender) {
   }
   // The compass keys' separator rule, and a space after the word as well.
   WorkText = AppendDirection(eAns.Text(), WordButtons[index]->Caption()) + ' ';
-  eAns.SetText(WorkText);
+  // The box takes the focus before its text changes, not after: a screen
+  // reader (Orca) that meets the text change of a box that is focused by the
+  // time it looks takes that for the focus move and then stays silent at the
+  // focus event, so the code would not be read. Where the focus and the text
+  // end up is the same either way.
   eAns.SetFocus();
+  eAns.SetText(WorkText);
   // Read again: the check that the change ran may have emptied the box.
   eAns.PlaceCaret(eAns.Text().size());
 }

@@ -32,6 +32,8 @@ TAB = 0xFF09
 SHIFT_TAB = 0xFE20  # ISO_Left_Tab: Tab with Shift held
 SPACE = 0x20
 
+TEXT_EVENTS = ("object:text-changed", "object:text-caret-moved")
+
 PROGRAM, DATA_TOOL, BUTTONS_FILE = None, None, None
 
 
@@ -125,7 +127,14 @@ class AnswerBoxTest(QuizTestCase):
                 leave()
                 since = self.quiz.mark()
                 self.quiz.press(back)
-                self.assert_box_tells_the_code(self.quiz.wait_for(is_focus_gained, since))
+                focus = self.quiz.wait_for(is_focus_gained, since)
+                self.assert_box_tells_the_code(focus)
+                # Orca takes a text change or caret move of a box that is
+                # focused when it looks for the focus move itself, and is
+                # silent at the focus event that follows: none may come first.
+                earlier = self.quiz.told[since:self.quiz.told.index(focus)]
+                self.assertEqual([told for told in earlier if told.path == self.box.path
+                                  and told.type.startswith(TEXT_EVENTS)], [])
 
     def test_the_box_tells_the_new_code_after_a_right_answer(self):
         for _ in range(3):
