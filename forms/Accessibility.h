@@ -1,5 +1,5 @@
 // What assistive technology is told when a control changes by itself, not by
-// the user's hand: a new caption, a confirmation that appears.
+// the user's hand and beyond what Qt tells: a label that shows or hides.
 // SPDX-License-Identifier: MIT
 #pragma once
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
@@ -11,8 +13,27 @@
 #include "QtBoundary.h"
 
 namespace forms {
+namespace {
 
-TForm::TForm(std::string name) : TComponent(std::move(name)), widget_(std::make_unique<QWidget>()) {
+// The form's top-level widget; its own type lets the accessibility factory
+// tell it from any other widget.
+class TFormWidget final : public QWidget {};
+
+// A plain top-level QWidget is a "filler" to assistive technology; the form
+// is the application's window, a frame named by its caption, as screen
+// readers expect of a main window.
+QAccessibleInterface* FormInterface(const QString& /*class_name*/, QObject* object) {
+  auto* form = dynamic_cast<TFormWidget*>(object);
+  return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
+}  // namespace
+
+TForm::TForm(std::string name)
+    : TComponent(std::move(name)), widget_(std::make_unique<TFormWidget>()) {
+  // Before the window's interface exists: Qt keeps the first one it makes.
+  [[maybe_unused]] static const bool factory_installed =
+      (QAccessible::installFactory(&FormInterface), true);
   widget_->setObjectName(ToQString(Name()));
   widget_->setFont(ToQFont(kWindowFont));
   widget_->setBackgroundRole(QPalette::Button);

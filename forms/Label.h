@@ -20,8 +20,11 @@ enum class TAlignment { Left, Right, Center };
 // size and aligns the caption within it, at the top.
 //
 // Unless an accessible name is set, assistive technology reads a label out by
-// its caption, and is told each time the caption changes, so a label that
-// shows content (a question, an answer) is heard as it is.
+// its caption, and is told each time the caption changes, once, so a label
+// that shows content (a question, an answer) is heard as it is. A label that
+// is not visible tells assistive technology nothing: no name, no description,
+// whatever its caption holds, until it is shown; showing or hiding it tells
+// that its name changed.
 class TLabel final : public TControl {
  public:
   TLabel(TForm& owner, std::string name);
@@ -40,8 +43,9 @@ class TLabel final : public TControl {
 
   // Makes the label the one that names control for assistive technology.
   void SetLabelFor(TControl& control);
-  // An announced label is read out by assistive technology each time it is
-  // shown, as an alert is: for a confirmation that appears on its own.
+  // An announced label is a notification for assistive technology, which a
+  // screen reader reads out, name and description, each time it is shown:
+  // for a confirmation or a revealed text that appears on its own.
   void SetAnnounced(bool announced);
 
  private:

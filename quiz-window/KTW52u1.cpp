@@ -149,6 +149,8 @@ TKTW52f1::TKTW52f1()
   buCheat.SetCaption("Cheat");
   laAns.SetAutoSize(false);
   laAns.SetCaption("laAns");
+  // Revealed by "Cheat": a screen reader reads it out as it shows.
+  laAns.SetAnnounced(true);
   buDig0.SetCaption("0");
   buDig4.SetCaption("4");
   buSpace.SetCaption("space");
@@ -243,7 +245,7 @@ TKTW52f1::TKTW52f1()
       {buDig1, 67, 152, 27, 25, "", ""},
       {buDig2, 102, 152, 27, 25, "", ""},
       {buDig3, 136, 152, 27, 25, "", ""},
-      {laConfirmRight, 48, 92, 73, 20, "", "Right answer"},
+      {laConfirmRight, 48, 92, 73, 20, "", ""},
       {buStroke, 385, 152, 27, 25, "stroke", ""},
       {buAuto, 224, 120, 75, 25, "", ""},
       {buHelp, 320, 120, 75, 25, "", ""},
@@ -368,8 +370,9 @@ void TKTW52f1::buCheatClick(forms::TComponent& /*sender*/) {
 void TKTW52f1::buSingleCharClick(forms::TComponent& sender) {
   for (const auto& [button, character] : single_char_keys_) {
     if (button != &sender) continue;
-    eAns.SetText(eAns.Text() + character);
+    // The focus first, for the reason WordButtonClick gives.
     eAns.SetFocus();
+    eAns.SetText(eAns.Text() + character);
     // Read again: the check that the change ran may have emptied the box.
     eAns.PlaceCaret(eAns.Text().size());
   }
@@ -389,8 +392,13 @@ void TKTW52f1::WordButtonClick(forms::TComponent& sender) {
   }
   // The compass keys' separator rule, and a space after the word as well.
   WorkText = AppendDirection(eAns.Text(), WordButtons[index]->Caption()) + ' ';
-  eAns.SetText(WorkText);
+  // The box takes the focus before its text changes, not after: a screen
+  // reader (Orca) that meets the text change of a box that is focused by the
+  // time it looks takes that for the focus move and then stays silent at the
+  // focus event, so the code would not be read. Where the focus and the text
+  // end up is the same either way.
   eAns.SetFocus();
+  eAns.SetText(WorkText);
   // Read again: the check that the change ran may have emptied the box.
   eAns.PlaceCaret(eAns.Text().size());
 }
@@ -407,9 +415,19 @@ void TKTW52f1::PickQuestion() {
   WorkText = Memo1.Line(drawn);
   const QuizRules::TQuestionLine line = QuizRules::SplitQuestionLine(WorkText);
   laQuestion.SetCaption(std::string(line.question));
+  TellQuestion(std::string(line.question));
   Answer = line.answer;
   laAns.SetCaption(Answer);
   laWhich.SetCaption(std::to_string(drawn));
+}
+
+// The answer box keeps the focus while questions come and go, and a screen
+// reader reads a focused box's description each time the box gets the focus:
+// the code goes there. A change of it is not read out, so "Yes !", which is
+// read out as it shows after a right answer, names the next code too.
+void TKTW52f1::TellQuestion(const std::string& question) {
+  eAns.SetAccessibleDescription(question);
+  laConfirmRight.SetAccessibleName(laConfirmRight.Caption() + " Next: " + question);
 }
 
 std::string TKTW52f1::AppendDirection(const std::string& text, const std::string& word) {

@@ -108,8 +108,8 @@ class TKTW52f1 final : public forms::TForm {
   // A compass key: appends its direction word by AppendDirection.
   void buDClick(forms::TComponent& sender);
   void buCheatClick(forms::TComponent& sender);
-  // A digit, stroke or space key: appends its character, then gives the box
-  // the focus with the caret at the end.
+  // A digit, stroke or space key: gives the box the focus, appends its
+  // character and puts the caret at the end.
   void buSingleCharClick(forms::TComponent& sender);
   void buAutoClick(forms::TComponent& sender);
   void buHelpClick(forms::TComponent& sender);
@@ -123,13 +123,16 @@ class TKTW52f1 final : public forms::TForm {
   // The expected answer of the current question, as its line holds it.
   std::string Answer;
 
-  // A click on one of WordButtons: appends its caption and a space, then gives
-  // the box the focus with the caret at the end.
+  // A click on one of WordButtons: gives the box the focus, appends its
+  // caption and a space, and puts the caret at the end.
   void WordButtonClick(forms::TComponent& sender);
   // Draws a line of Memo1 at random, never the one drawn last while there are
   // two or more, and shows it. With no line there is nothing to draw and
   // nothing changes.
   void PickQuestion();
+  // Gives assistive technology the question just drawn: the answer box's
+  // description, and what "Yes !" says when it next shows.
+  void TellQuestion(const std::string& question);
   // text, a space unless text is empty or ends in one, then word.
   static std::string AppendDirection(const std::string& text, const std::string& word);
 

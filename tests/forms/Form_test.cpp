@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QTest>
@@ -88,6 +89,17 @@ TEST(FormWindow, PositionClientSizeAndCaption) {
   EXPECT_EQ(form.ClientHeight(), 546);
   EXPECT_EQ(form.Caption(), "KTW52 - caf\xE9");
   EXPECT_EQ(form.Widget()->windowTitle(), QString::fromUtf8("KTW52 - café"));
+}
+
+TEST(FormWindow, AssistiveTechnologyMeetsAFrameNamedByTheCaption) {
+  TTestForm form;
+  form.SetCaption("KTW52 - METAR remarks trainer");
+  ShowActive(form);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Widget());
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "KTW52 - METAR remarks trainer");
+  form.SetCaption("another caption");
+  EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "another caption");
 }
 
 TEST(FormWindow, TheWindowFontIsTheStandInForMsSansSerif) {

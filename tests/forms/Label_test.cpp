@@ -1,16 +1,19 @@
 // Labels: auto-size and the edge it keeps, alignment within a fixed size,
-// fonts by designed name, and the colour the text is drawn in.
+// fonts by designed name, the colour the text is drawn in, and what
+// assistive technology reads of a label, shown and hidden.
 // SPDX-License-Identifier: MIT
 #include "Label.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <string>
 
+#include "AccessibleEvents.h"
 #include "DrawnPicture.h"
 #include "FormsTestSupport.h"
 #include "QtBoundary.h"
@@ -192,6 +195,98 @@ TEST_F(LabelTest, CaptionIsShownAsPlainText) {
   EXPECT_EQ(label->textFormat(), Qt::PlainText);
   EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(label_.TabOrder(), -1);
+}
+
+// What a screen reader reads of label: its role, name and description.
+struct TSpoken {
+  QAccessible::Role role;
+  std::string name;
+  std::string description;
+};
+
+TSpoken Spoken(const forms::TLabel& label) {
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(label.Widget());
+  return {told->role(), told->text(QAccessible::Name).toStdString(),
+          told->text(QAccessible::Description).toStdString()};
+}
+
+TEST(LabelAccessibility, AHiddenLabelTellsNothingUntilItShows) {
+  struct Case {
+    const char* name;
+    bool announced;
+    const char* accessible_name;  // none when empty
+    QAccessible::Role role;
+    const char* shown_name;
+  };
+  constexpr Case kCases[] = {
+      {"plain label", false, "", QAccessible::StaticText, "rain ended 1805"},
+      {"announced label", true, "", QAccessible::Notification, "rain ended 1805"},
+      {"announced label with a name of its own", true, "Yes ! Next: RAE05",
+       QAccessible::Notification, "Yes ! Next: RAE05"},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.name);
+    TTestForm form;
+    forms::TLabel label(form, "label");
+    label.SetAnnounced(row.announced);
+    label.SetCaption("rain ended 1805");
+    label.SetAccessibleDescription("Expected answer");
+    if (*row.accessible_name) label.SetAccessibleName(row.accessible_name);
+    label.Hide();
+    ShowActive(form);
+    TSpoken spoken = Spoken(label);
+    EXPECT_EQ(spoken.role, row.role);
+    EXPECT_EQ(spoken.name, "");
+    EXPECT_EQ(spoken.description, "");
+    // A caption set while hidden stays untold too.
+    label.SetCaption("rain ended 1806");
+    EXPECT_EQ(Spoken(label).name, "");
+    label.Show();
+    spoken = Spoken(label);
+    EXPECT_EQ(spoken.name, *row.accessible_name ? row.shown_name : "rain ended 1806");
+    EXPECT_EQ(spoken.description, "Expected answer");
+    // An unshown window hides the label as much as its own hide does.
+    form.Widget()->hide();
+    EXPECT_EQ(Spoken(label).name, "");
+  }
+}
+
+TEST(LabelAccessibility, ShowingOrHidingTheLabelTellsItsNewNameOnce) {
+  TTestForm form;
+  forms::TLabel label(form, "label");
+  label.SetCaption("Yes !");
+  label.SetAnnounced(true);
+  label.Hide();
+  ShowActive(form);
+  TAccessibleEventRecorder events;
+  const QWidget* widget = label.Widget();
+  label.Hide();  // already hidden: nothing changes
+  label.Show();
+  label.Show();
+  label.Hide();
+  label.Show();
+  EXPECT_EQ(events.Names(widget, QAccessible::NameChanged),
+            (std::vector<std::string>{"Yes !", "", "Yes !"}));
+  // The window's own show and hide are no change of the label's.
+  form.Widget()->hide();
+  ShowActive(form);
+  EXPECT_EQ(events.Count(widget, QAccessible::NameChanged), 3);
+}
+
+TEST(LabelAccessibility, ALabelForAControlNamesIt) {
+  TTestForm form;
+  forms::TLabel label(form, "label");
+  forms::TLabel other(form, "other");
+  label.SetCaption("What does the following stand for in a METAR remark?");
+  label.SetLabelFor(other);
+  ShowActive(form);
+  QAccessibleInterface* told = QAccessible::queryAccessibleInterface(label.Widget());
+  const auto labelled = told->relations(QAccessible::Labelled);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled.front().first->object(), other.Widget());
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(other.Widget())
+                  ->relations(QAccessible::Labelled)
+                  .isEmpty());
 }
 
 }  // namespace

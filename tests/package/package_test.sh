@@ -35,7 +35,7 @@ licensed_files() {
   local f
   tree_files | while read -r f; do
     case "$f" in
-    *.c | *.cpp | *.h | *.cmake | CMakeLists.txt | */CMakeLists.txt | Makefile | *.sh | debian/rules)
+    *.c | *.cpp | *.h | *.cmake | CMakeLists.txt | */CMakeLists.txt | Makefile | *.sh | *.py | debian/rules)
       echo "$f" ;;
     *.bin | *.txt | *.png | *.svg) ;;
     *) [ "$(head -c 2 "$src/$f")" = "#!" ] && echo "$f" ;;

@@ -393,10 +393,11 @@ TEST_F(QuizWindowTest, TabVisitsTheControlsInTheDesignedOrderThenTheWordButtons)
   EXPECT_EQ(WordButtons[55]->TabOrder(), 84);
 }
 
-TEST_F(QuizWindowTest, EveryControlHasAnAccessibleNameAndTheCompassKeysTheirDirection) {
+TEST_F(QuizWindowTest, EveryShownControlHasAnAccessibleNameAndTheCompassKeysTheirDirection) {
   WriteStandardFiles();
   TKTW52f1& window = Start();
   for (QWidget* widget : window.Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!widget->isVisible()) continue;
     SCOPED_TRACE(widget->objectName().toStdString());
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty());
   }
@@ -423,62 +424,88 @@ std::string DrawnQuestion(const TKTW52f1& window) {
   return line.substr(0, line.find('\\'));
 }
 
-TEST_F(QuizWindowTest, ContentLabelsAreReadOutByWhatTheyShowAndFollowIt) {
+TEST_F(QuizWindowTest, ContentLabelsAreReadOutByWhatTheyShowAndHiddenOnesTellNothing) {
   enum class TStep { None, Cheat, RightAnswer };
   struct Case {
     const char* name;
     TStep step;
     forms::TLabel TKTW52f1::*label;
-    std::function<std::string(const TKTW52f1&)> shown;
+    std::function<std::string(const TKTW52f1&)> told;  // the name, empty while hidden
     const char* description;
-    int name_changes;  // told to assistive technology during the step
+    QAccessible::Role role;
   };
   const auto question = [](const TKTW52f1& window) { return DrawnQuestion(window); };
   const auto number = [](const TKTW52f1& window) { return std::to_string(window.LastQuestion); };
   const auto answer = [](const TKTW52f1&) { return std::string("peak wind shift"); };
-  const auto yes = [](const TKTW52f1&) { return std::string("Yes !"); };
+  const auto yes = [](const TKTW52f1& window) { return "Yes ! Next: " + DrawnQuestion(window); };
+  const auto nothing = [](const TKTW52f1&) { return std::string(); };
+  constexpr auto kLabel = QAccessible::StaticText;
+  constexpr auto kNotification = QAccessible::Notification;
   const Case kCases[] = {
-      {"question at start-up", TStep::None, &TKTW52f1::laQuestion, question, "Question", 0},
+      {"question at start-up", TStep::None, &TKTW52f1::laQuestion, question, "Question", kLabel},
       {"question after a right answer", TStep::RightAnswer, &TKTW52f1::laQuestion, question,
-       "Question", 1},
-      {"number at start-up", TStep::None, &TKTW52f1::laWhich, number, "Question number", 0},
+       "Question", kLabel},
+      {"number at start-up", TStep::None, &TKTW52f1::laWhich, number, "Question number", kLabel},
       {"number after a right answer", TStep::RightAnswer, &TKTW52f1::laWhich, number,
-       "Question number", 1},
-      {"answer after Cheat", TStep::Cheat, &TKTW52f1::laAns, answer, "Expected answer", 0},
-      {"confirmation after a right answer", TStep::RightAnswer, &TKTW52f1::laConfirmRight, yes,
-       "Right answer", 0},
+       "Question number", kLabel},
+      {"answer at start-up", TStep::None, &TKTW52f1::laAns, nothing, "", kNotification},
+      {"answer after a right answer", TStep::RightAnswer, &TKTW52f1::laAns, nothing, "",
+       kNotification},
+      {"answer after Cheat", TStep::Cheat, &TKTW52f1::laAns, answer, "Expected answer",
+       kNotification},
+      {"confirmation at start-up", TStep::None, &TKTW52f1::laConfirmRight, nothing, "",
+       kNotification},
+      {"confirmation after a right answer", TStep::RightAnswer, &TKTW52f1::laConfirmRight, yes, "",
+       kNotification},
+      {"confirmation after Cheat", TStep::Cheat, &TKTW52f1::laConfirmRight, nothing, "",
+       kNotification},
   };
   WriteStandardFiles();
   for (const Case& row : kCases) {
     SCOPED_TRACE(row.name);
     TKTW52f1& window = Start();
-    TAccessibleEventRecorder events;
     if (row.step == TStep::Cheat) Click(window.buCheat);
     if (row.step == TStep::RightAnswer) AnswerRight();
-    QWidget* label = (window.*row.label).Widget();
-    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
-    EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(), row.shown(window));
-    EXPECT_EQ(spoken->text(QAccessible::Description).toStdString(), row.description);
-    EXPECT_FALSE(spoken->state().invisible);
-    EXPECT_EQ(events.Count(label, QAccessible::NameChanged), row.name_changes);
+    const QAccessibleInterface* told =
+        QAccessible::queryAccessibleInterface((window.*row.label).Widget());
+    EXPECT_EQ(told->text(QAccessible::Name).toStdString(), row.told(window));
+    EXPECT_EQ(told->text(QAccessible::Description).toStdString(), row.description);
+    EXPECT_EQ(told->role(), row.role);
   }
 }
 
-TEST_F(QuizWindowTest, EachRightAnswerIsAnnouncedAndNothingElse) {
+TEST_F(QuizWindowTest, EachRightAnswerIsAnnouncedWithTheNextCode) {
   WriteStandardFiles();
   TKTW52f1& window = Start();
   TAccessibleEventRecorder events;
   const QWidget* yes = window.laConfirmRight.Widget();
   Type("peak wind");
   Click(window.buCheat);
-  EXPECT_EQ(events.Count(yes, QAccessible::Alert), 0);
+  EXPECT_EQ(events.Count(yes, QAccessible::NameChanged), 0);
+  std::vector<std::string> expected;
   Click(window.buAuto);
-  EXPECT_EQ(events.Count(yes, QAccessible::Alert), 1);
+  expected.push_back("Yes ! Next: " + DrawnQuestion(window));
+  // The next change of the box hides it again, and it tells so.
+  Type("p");
+  expected.push_back("");
+  SetBox("");
   Type("peak wind shift");
-  EXPECT_EQ(events.Count(yes, QAccessible::Alert), 2);
+  expected.push_back("Yes ! Next: " + DrawnQuestion(window));
+  EXPECT_EQ(events.Names(yes, QAccessible::NameChanged), expected);
 }
 
-TEST_F(QuizWindowTest, ThePromptIsTheLabelOfTheAnswerBox) {
+TEST_F(QuizWindowTest, CheatAnnouncesTheAnswerOnce) {
+  WriteStandardFiles();
+  TKTW52f1& window = Start();
+  TAccessibleEventRecorder events;
+  const QWidget* answer = window.laAns.Widget();
+  Click(window.buCheat);
+  Click(window.buCheat);
+  EXPECT_EQ(events.Names(answer, QAccessible::NameChanged),
+            std::vector<std::string>{"peak wind shift"});
+}
+
+TEST_F(QuizWindowTest, ThePromptLabelsTheAnswerBoxAndTheCodeDescribesIt) {
   WriteStandardFiles();
   TKTW52f1& window = Start();
   QAccessibleInterface* prompt = QAccessible::queryAccessibleInterface(window.laQTxt.Widget());
@@ -494,6 +521,12 @@ TEST_F(QuizWindowTest, ThePromptIsTheLabelOfTheAnswerBox) {
   ASSERT_EQ(labels.size(), 1);
   EXPECT_EQ(labels.front().first, prompt);
   EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Answer");
+  // The code asked follows each draw.
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(box->text(QAccessible::Description).toStdString(), DrawnQuestion(window));
+    Type("peak wind shift");
+  }
 }
 
 TEST_F(QuizWindowTest, WhatIsHiddenIsNotInTheAccessibleTree) {
