@@ -57,8 +57,6 @@ TRead Size(TWords words) {
   return TMatch{1, std::move(*size)};
 }
 
-// ---- Locations and movement --------------------------------------------
-
 // One point or a range of points in one word: "NE", "NE-SE".
 std::optional<std::string> Points(std::string_view word) {
   std::string reading;
@@ -124,8 +122,6 @@ TRead Movement(TWords words) {
   return movement;
 }
 
-// ---- Station type and sensor status ------------------------------------
-
 // AO1, AO2, with A for an observer's help; many stations key the O as a
 // zero (A01, A02A), which means the same.
 TRead StationType(TWords words) {
@@ -174,8 +170,6 @@ TRead SensorStatus(TWords words) {
   if (auto reading = Lookup(kSensorStatus, words[0])) return TMatch{1, std::string(*reading)};
   return SecondSensorStatus(words);
 }
-
-// ---- Coded groups --------------------------------------------------------
 
 // TsnTTTsnTTT, or Tsnttt alone when the dew point is missing.
 TRead HourlyTemperature(TWords words) {
@@ -295,8 +289,6 @@ TRead Sunshine(TWords words) {
   return TMatch{1, "duration of sunshine " + WithUnit(*minutes, kMinutes)};
 }
 
-// ---- Wind ------------------------------------------------------------------
-
 // dddff(f)/(hh)mm: direction and speed as spoken, then the time.
 std::optional<std::string> PeakWindValue(std::string_view value) {
   const std::size_t stroke = value.find('/');
@@ -330,8 +322,6 @@ TRead WindShift(TWords words) {
   }
   return shift;
 }
-
-// ---- Visibility and ceiling --------------------------------------------
 
 std::string Miles(const std::string& size) { return WithUnit(size, kStatuteMiles); }
 
@@ -439,8 +429,6 @@ TRead SkyCover(TWords words) {
   return TMatch{1, *first};
 }
 
-// ---- Lightning, clouds and weather ---------------------------------------
-
 constexpr std::array<TPair, 3> kFrequencies = {
     {{"OCNL", "occasional"}, {"FRQ", "frequent"}, {"CONS", "continuous"}}};
 
@@ -546,8 +534,6 @@ std::optional<std::string> BeginEndChain(std::string_view word) {
 }
 
 TRead BeginEnd(TWords words) { return One(BeginEndChain(words[0])); }
-
-// ---- Other remarks -------------------------------------------------------
 
 // GR with a size: the largest hailstones, in inches.
 TRead Hailstones(TWords words) {
