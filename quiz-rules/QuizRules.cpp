@@ -60,4 +60,15 @@ std::vector<std::string> CaptionWordsOf(std::string_view answer) {
   return words;
 }
 
+int CaptionWidth(std::string_view caption) {
+  // The advances of a to z in the buttons' font, 11 pixels of Liberation
+  // Sans, as the window's tests measure them in the real font.
+  static constexpr int kLetterAdvance[26] = {6, 6, 6, 6, 6, 3, 6, 6, 2, 2, 6, 2, 9,
+                                             6, 6, 6, 6, 4, 6, 3, 6, 6, 8, 6, 6, 6};
+  constexpr int kOtherAdvance = 12;
+  int width = 0;
+  for (const char c : caption) width += c >= 'a' && c <= 'z' ? kLetterAdvance[c - 'a'] : kOtherAdvance;
+  return width;
+}
+
 }  // namespace QuizRules

@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <iostream>
 #include <random>
 
 #include "LineFileWriter.h"
@@ -224,14 +226,30 @@ class PackProcessTest : public ToolTest {
     return status.st_mode & 07777;
   }
 
-  // Waits until a file whose name starts with prefix is in the folder.
-  bool AppearsInFolder(const std::string& prefix) const {
+  // Waits until the process holds a file of the test's folder open: the new
+  // file, named or not (an unnamed one shows as "FOLDER/#INODE (deleted)").
+  bool HoldsAFileOfTheFolder(pid_t pid) const {
+    const std::string folder = std::filesystem::path(PathOf("out.bin")).parent_path().string() + "/";
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
     for (const auto deadline = Clock::now() + kPatience; Clock::now() < deadline;) {
-      for (const std::string& name : FilesInFolder())
-        if (name.rfind(prefix, 0) == 0) return true;
+      std::error_code error;
+      for (const auto& entry : std::filesystem::directory_iterator(fds, error)) {
+        const auto target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && target.string().rfind(folder, 0) == 0) return true;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
+  }
+
+  // Whether the test's folder takes files without a name, as the tool makes
+  // its new file where it can.
+  bool FolderHasUnnamedFiles() const {
+    const std::string folder = std::filesystem::path(PathOf("out.bin")).parent_path().string();
+    const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
   }
 
   // Starts pack on a source fed through a pipe and feeds it the first half
@@ -245,7 +263,7 @@ class PackProcessTest : public ToolTest {
     });
     const std::string text = Joined(source);
     EXPECT_TRUE(pipe.Write(std::string_view(text).substr(0, text.size() / 2)));
-    EXPECT_TRUE(AppearsInFolder("out.bin.")) << "no temporary file while the tool packs";
+    EXPECT_TRUE(HoldsAFileOfTheFolder(tool->Pid())) << "no new file while the tool packs";
     return tool;
   }
 
@@ -253,14 +271,24 @@ class PackProcessTest : public ToolTest {
   void (*saved_sigpipe_)(int) = SIG_DFL;
 };
 
+// SIGKILL cannot be caught: only a new file without a name leaves nothing
+// behind then, which the file system must allow. SIGQUIT would dump a core,
+// which the tool is not let to.
 TEST_F(PackProcessTest, PackEndedBySignalHalfwayLeavesNoFileAndTheOutputAsItWas) {
   const Lines source = LargeSource();
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGKILL}) {
     SCOPED_TRACE(strsignal(signal_number));
+    if (signal_number == SIGKILL && !FolderHasUnnamedFiles()) {
+      std::cout << "note: SIGKILL left out, the test folder's file system has no unnamed files\n";
+      continue;
+    }
     WriteFile("out.bin", "existing");
     chmod(PathOf("out.bin").c_str(), 0640);
     TSourcePipe pipe;
-    const auto tool = StartHalfway(pipe, source);
+    const auto tool = StartHalfway(pipe, source, [] {
+      const rlimit no_core{0, 0};
+      setrlimit(RLIMIT_CORE, &no_core);
+    });
     kill(tool->Pid(), signal_number);
     const TProcess run = tool->Wait(kPatience);
     EXPECT_TRUE(run.signaled);

@@ -108,7 +108,8 @@ TEST_F(ToolTest, EachFileErrorOfPackIsSaidOnceWithTheFilesName) {
       {"a folder as the source",
        {"pack", PathOf("folder"), PathOf("out.bin")},
        {},
-       "ktw52-data: cannot read " + PathOf("folder") + error(EISDIR)},
+       "ktw52-data: cannot read " + PathOf("folder") +
+           ": not a regular file (a folder, a FIFO or a device)\n"},
       {"a folder as standard input",
        {"pack", "-", PathOf("out.bin")},
        InputFrom(PathOf("folder")),
