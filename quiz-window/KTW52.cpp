@@ -81,7 +81,7 @@ std::string DisplayNamed(const QCommandLineParser& parser, const TOptions& optio
     return value ? value : "";
   };
   std::string display = parser.isSet(options.display) ? parser.value(options.display).toStdString()
-                                                       : named("DISPLAY");
+                                                      : named("DISPLAY");
   if (display.empty()) display = named("WAYLAND_DISPLAY");
   const std::string platform = parser.isSet(options.platform)
                                    ? parser.value(options.platform).toStdString()

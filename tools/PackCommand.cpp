@@ -132,10 +132,10 @@ class TPackStream {
   // bytes have already gone out.
   void StartBody() {
     CheckHeader();
-    writer_.emplace(key_selector_, TLineFileWriter::Options{
-                                       .seed = seed_,
-                                       .length_byte = {},
-                                       .raw_header = scrambled::format::kHeaderLineEnd});
+    writer_.emplace(
+        key_selector_,
+        TLineFileWriter::Options{
+            .seed = seed_, .length_byte = {}, .raw_header = scrambled::format::kHeaderLineEnd});
   }
 
   void AddBodyChars(std::string_view chars) {
@@ -197,10 +197,9 @@ void RefuseOwnSource(const TSource& source, const std::string& out_name,
                      const std::optional<struct stat>& out_status) {
   const bool to_standard_output = out_name == kStandardStream;
   if (out_status && source.IsFile(*out_status)) {
-    throw TSourceProblem("ktw52-data: " +
-                         (to_standard_output ? std::string(kStandardOutputName) : out_name) +
-                         " is the same file as the source " + source.Name() +
-                         "; it is left as it is");
+    throw TSourceProblem(
+        "ktw52-data: " + (to_standard_output ? std::string(kStandardOutputName) : out_name) +
+        " is the same file as the source " + source.Name() + "; it is left as it is");
   }
 }
 

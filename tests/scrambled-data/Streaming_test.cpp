@@ -155,8 +155,12 @@ TEST_F(StreamingTest, ALineOfAnyLengthComesInPartsAndReadsBackWhole) {
   };
   const Case kCases[] = {
       {"a long header line", long_line + "47", {}, {"short"}, true, false},
-      {"a long header line ended by a lone LF", long_line + "4\n", long_line + "4\n", {"x"},
-       true, false},
+      {"a long header line ended by a lone LF",
+       long_line + "4\n",
+       long_line + "4\n",
+       {"x"},
+       true,
+       false},
       {"a long body line between short ones", "Long 47", {}, {"a", long_line, "b"}, true, false},
       {"a last line of exactly two parts without its line end",
        "Long 47",
@@ -164,7 +168,11 @@ TEST_F(StreamingTest, ALineOfAnyLengthComesInPartsAndReadsBackWhole) {
        {"a", std::string(2 * kPart, 'P')},
        false,
        false},
-      {"a file cut inside the line end of a long line", "Long 47", {}, {"a", long_line}, true,
+      {"a file cut inside the line end of a long line",
+       "Long 47",
+       {},
+       {"a", long_line},
+       true,
        true},
   };
   for (const Case& c : kCases) {

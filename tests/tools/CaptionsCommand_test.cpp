@@ -95,7 +95,8 @@ TEST_F(CaptionsTest, BadUsageAndUnreadableFilesGiveStatusTwo) {
   };
   const Case kCases[] = {
       {"a missing file", PathOf("missing.txt"),
-       "ktw52-data: cannot read " + PathOf("missing.txt") + ": No such file or directory (error 2)\n"},
+       "ktw52-data: cannot read " + PathOf("missing.txt") +
+           ": No such file or directory (error 2)\n"},
       {"a folder", PathOf("folder"), "ktw52-data: cannot read " + PathOf("folder") + not_regular},
       {"a device that never ends", "/dev/zero", "ktw52-data: cannot read /dev/zero" + not_regular},
       {"a binary file", WriteFile("binary.txt", std::string("ok\nab\0cd\n", 9)),

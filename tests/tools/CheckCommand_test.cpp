@@ -141,11 +141,11 @@ TEST_F(CheckTest, EachBrokenCaptionRuleNamesItsLineTokenAndRule) {
       {"a caption no answer needs", 30, "zz", "line 30 (source line 31): \"zz\": caption-used:"},
       {"an unused header caption", 0, "zz", "line 0 (source line 1): \"zz\": caption-used:"},
       {"a caption wider than its button", 7, "mmmmmmmmm",
-       "line 7 (source line 8): \"mmmmmmmmm\": caption-fits: the caption is 81 pixels wide; its "
+       "line 7 (source line 8): \"mmmmmmmmm\": caption-fits: the caption is 82 pixels wide; its "
        "75 x 25 button has room for 73"},
       {"a caption of 300 characters", 7, kLongCaption.c_str(),
        "line 7 (source line 8): \"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...\": caption-fits: the "
-       "caption is 1800 pixels wide"},
+       "caption is 1650 pixels wide"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -288,7 +288,8 @@ class PackProcessTest : public ToolTest {
   // Waits until the process holds a file of the test's folder open: the new
   // file, named or not (an unnamed one shows as "FOLDER/#INODE (deleted)").
   bool HoldsAFileOfTheFolder(pid_t pid) const {
-    const std::string folder = std::filesystem::path(PathOf("out.bin")).parent_path().string() + "/";
+    const std::string folder =
+        std::filesystem::path(PathOf("out.bin")).parent_path().string() + "/";
     const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
     for (const auto deadline = Clock::now() + kPatience; Clock::now() < deadline;) {
       std::error_code error;

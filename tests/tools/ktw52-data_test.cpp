@@ -234,24 +234,45 @@ TEST_F(ToolTest, OptionsAreTakenAnywhereAndAnUnknownOneWritesNothing) {
        2,
        "ktw52-data: unknown option '--bogus'\nusage: ",
        ""},
-      {"an unknown short option", {"pack", source, "-v", PathOf("out.bin")}, 2,
-       "ktw52-data: unknown option '-v'\n", ""},
+      {"an unknown short option",
+       {"pack", source, "-v", PathOf("out.bin")},
+       2,
+       "ktw52-data: unknown option '-v'\n",
+       ""},
       {"a value to an option that takes none",
        {"unpack", "--json=yes", PathOf("seeded.bin")},
        2,
        "ktw52-data: option '--json' takes no value\n",
        ""},
-      {"--seed without its value", {"pack", source, PathOf("out.bin"), "--seed"}, 2,
-       "ktw52-data: option '--seed' needs a value\n", ""},
-      {"an unknown option to check", {"check", "--strict", source, source}, 2,
-       "ktw52-data: unknown option '--strict'\n", ""},
-      {"an unknown option to captions", {"captions", source, source, "--all"}, 2,
-       "ktw52-data: unknown option '--all'\n", ""},
-      {"--seed before the files", {"pack", "--seed", "7", source, PathOf("out.bin")}, 0, "",
+      {"--seed without its value",
+       {"pack", source, PathOf("out.bin"), "--seed"},
+       2,
+       "ktw52-data: option '--seed' needs a value\n",
+       ""},
+      {"an unknown option to check",
+       {"check", "--strict", source, source},
+       2,
+       "ktw52-data: unknown option '--strict'\n",
+       ""},
+      {"an unknown option to captions",
+       {"captions", source, source, "--all"},
+       2,
+       "ktw52-data: unknown option '--all'\n",
+       ""},
+      {"--seed before the files",
+       {"pack", "--seed", "7", source, PathOf("out.bin")},
+       0,
+       "",
        "out.bin"},
-      {"--seed=N between the files", {"pack", source, "--seed=7", PathOf("out.bin")}, 0, "",
+      {"--seed=N between the files",
+       {"pack", source, "--seed=7", PathOf("out.bin")},
+       0,
+       "",
        "out.bin"},
-      {"-- before a file named like an option", {"pack", "--", "-x", PathOf("out.bin")}, 0, "",
+      {"-- before a file named like an option",
+       {"pack", "--", "-x", PathOf("out.bin")},
+       0,
+       "",
        "out.bin"},
       {"--json after the file", {"unpack", PathOf("seeded.bin"), "--json"}, 0, "", ""},
   };
@@ -274,8 +295,7 @@ TEST_F(ToolTest, OptionsAreTakenAnywhereAndAnUnknownOneWritesNothing) {
   EXPECT_TRUE(ReadFile("out.bin") == seeded) << "--seed before the files seeds alike";
   EXPECT_EQ(RunTool({"pack", "--", "-x", PathOf("out.bin")}, in_folder).code, 0);
   EXPECT_EQ(Unpack({PathOf("out.bin")}).out, "Dash file 47\nline\n");
-  EXPECT_EQ(RunTool({"unpack", PathOf("seeded.bin"), "--json"}).out.rfind("{\"lines\": [", 0),
-            0u);
+  EXPECT_EQ(RunTool({"unpack", PathOf("seeded.bin"), "--json"}).out.rfind("{\"lines\": [", 0), 0u);
   // read's arguments are all report text, those that look like options too.
   const TProcess read = RunTool({"read", "RMK", "-RA", "--bogus"});
   EXPECT_EQ(read.code, 1) << read.err;
@@ -313,8 +333,9 @@ TEST_F(ToolTest, EachCommandSaysAFailedWriteOfItsOutputAndGivesTwo) {
     const TProcess run = RunTool(args, to_full_disk);
     EXPECT_FALSE(run.signaled);
     EXPECT_EQ(run.code, 2);
-    EXPECT_EQ(run.err, "ktw52-data: cannot write standard output: " + std::string(strerror(ENOSPC)) +
-                           " (error " + std::to_string(ENOSPC) + ")\n");
+    EXPECT_EQ(run.err,
+              "ktw52-data: cannot write standard output: " + std::string(strerror(ENOSPC)) +
+                  " (error " + std::to_string(ENOSPC) + ")\n");
   }
 }
 
