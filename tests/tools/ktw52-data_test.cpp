@@ -92,12 +92,24 @@ TEST_F(ToolTest, DashPacksFromStandardInputAndToStandardOutput) {
 }
 
 // Each failure is one line: the program, what it could not do with which
-// file, and the system's error text and number.
+// file, and the system's error text and number. However SOURCE and OUT are
+// named, a pack into its own source is one of them, and so is one whose
+// standard input or output is the source; the source stays as it was.
 TEST_F(ToolTest, EachFileErrorOfPackIsSaidOnceWithTheFilesName) {
-  const std::string source = WriteFile("s.txt", "Header47\nbody\n");
+  const std::string text = "Header47\nbody\n";
+  const std::string source = WriteFile("s.txt", text);
   std::filesystem::create_directory(PathOf("folder"));
   ASSERT_EQ(mkfifo(PathOf("fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("s.txt", PathOf("link.txt"));
+  std::filesystem::create_hard_link(source, PathOf("hard.txt"));
   const std::string not_regular = ": not a regular file (a folder, a FIFO or a device)\n";
+  const auto own_source = [&source](const std::string& out) {
+    return "ktw52-data: " + out + " is the same file as the source " + source +
+           "; it is left as it is\n";
+  };
+  const auto append_to_source = [source] {
+    dup2(open(source.c_str(), O_WRONLY | O_APPEND), STDOUT_FILENO);
+  };
   struct Case {
     const char* name;
     Lines args;
@@ -149,6 +161,29 @@ TEST_F(ToolTest, EachFileErrorOfPackIsSaidOnceWithTheFilesName) {
        {"pack", "-", "-"},
        InputFrom(WriteFile("bad.txt", "Hd\n\x7f\n")),
        "standard input:2:1: character 0x7F cannot stand in a body line (TAB and 32 to 126 only)\n"},
+      {"the source as the output", {"pack", source, source}, {}, own_source(source)},
+      {"another path to the source",
+       {"pack", source, PathOf("./s.txt")},
+       {},
+       own_source(PathOf("./s.txt"))},
+      {"a symbolic link to the source",
+       {"pack", source, PathOf("link.txt")},
+       {},
+       own_source(PathOf("link.txt"))},
+      {"a hard link to the source",
+       {"pack", source, PathOf("hard.txt")},
+       {},
+       own_source(PathOf("hard.txt"))},
+      {"standard input that is the output",
+       {"pack", "-", source},
+       InputFrom(source),
+       "ktw52-data: " + source +
+           " is the same file as the source standard input; it is left as "
+           "it is\n"},
+      {"standard output that is the source",
+       {"pack", source, "-"},
+       append_to_source,
+       own_source("standard output")},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -156,49 +191,11 @@ TEST_F(ToolTest, EachFileErrorOfPackIsSaidOnceWithTheFilesName) {
     EXPECT_FALSE(run.signaled);
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err, c.err);
-    EXPECT_EQ(FilesInFolder(), (Lines{"bad.txt", "fifo", "folder", "s.txt"}));
+    EXPECT_EQ(FilesInFolder(),
+              (Lines{"bad.txt", "fifo", "folder", "hard.txt", "link.txt", "s.txt"}));
     EXPECT_TRUE(std::filesystem::is_empty(PathOf("folder")));
-  }
-}
-
-// However SOURCE and OUT are named, a pack into its own source is refused
-// and the source stays as it was; so is one whose standard input or output
-// is the source.
-TEST_F(ToolTest, PackRefusesToReplaceItsOwnSource) {
-  const std::string text = "Header47\nbody\n";
-  const std::string source = WriteFile("s.txt", text);
-  std::filesystem::create_symlink("s.txt", PathOf("link.txt"));
-  std::filesystem::create_hard_link(source, PathOf("hard.txt"));
-  const auto append_to_source = [source] {
-    dup2(open(source.c_str(), O_WRONLY | O_APPEND), STDOUT_FILENO);
-  };
-  struct Case {
-    const char* name;
-    Lines args;
-    std::function<void()> in_child;
-    std::string named;  // the output as the message names it
-  };
-  const Case kCases[] = {
-      {"the same name", {"pack", source, source}, {}, source},
-      {"another path to it", {"pack", source, PathOf("./s.txt")}, {}, PathOf("./s.txt")},
-      {"a symbolic link to it", {"pack", source, PathOf("link.txt")}, {}, PathOf("link.txt")},
-      {"a hard link to it", {"pack", PathOf("hard.txt"), source}, {}, source},
-      {"standard input that is the output", {"pack", "-", source}, InputFrom(source), source},
-      {"standard output that is the source",
-       {"pack", source, "-"},
-       append_to_source,
-       "standard output"},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    const TProcess run = RunTool(c.args, c.in_child);
-    EXPECT_FALSE(run.signaled);
-    EXPECT_EQ(run.code, 2);
-    EXPECT_EQ(run.err.rfind("ktw52-data: " + c.named + " is the same file as the source ", 0), 0u)
-        << run.err;
     EXPECT_EQ(ReadFile("s.txt"), text);
     EXPECT_TRUE(std::filesystem::is_symlink(PathOf("link.txt")));
-    EXPECT_EQ(FilesInFolder(), (Lines{"hard.txt", "link.txt", "s.txt"}));
   }
 }
 
