@@ -81,9 +81,12 @@ format-check: test-deps
 	  xargs -0 clang-format --dry-run --Werror
 
 # The test binaries run at build time too, to list their tests, so the
-# sanitizer settings apply to the build as well as to ctest.
+# sanitizer settings apply to the build as well as to ctest. This build uses
+# clang++, and the normal one g++, so that code one compiler alone accepts
+# fails here, the quiz window included.
 test-asan: test-deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKTW52_GUI=ON -DKTW52_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKTW52_GUI=ON -DKTW52_SANITIZE=ON \
+	  -DCMAKE_CXX_COMPILER=clang++
 	$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 

@@ -60,4 +60,20 @@ std::vector<std::string> CaptionWordsOf(std::string_view answer) {
   return words;
 }
 
+int LetterAdvance64(char c) {
+  // The advances of a to z in the buttons' font, 11 pixels of Liberation
+  // Sans, as the window's tests measure them in the real font.
+  static constexpr int kLetterAdvance64[26] = {391, 391, 352, 391, 391, 195, 391, 391, 156,
+                                               156, 352, 156, 586, 391, 391, 391, 391, 234,
+                                               352, 195, 391, 352, 508, 352, 352, 352};
+  constexpr int kOtherAdvance64 = 12 * 64;
+  return c >= 'a' && c <= 'z' ? kLetterAdvance64[c - 'a'] : kOtherAdvance64;
+}
+
+int CaptionWidth(std::string_view caption) {
+  long width64 = 0;
+  for (const char c : caption) width64 += LetterAdvance64(c);
+  return static_cast<int>((width64 + 32) / 64);
+}
+
 }  // namespace QuizRules

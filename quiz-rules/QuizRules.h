@@ -14,6 +14,25 @@ namespace QuizRules {
 // The grid has this many word buttons; button j bears caption line j.
 inline constexpr std::size_t kWordButtonCount = 56;
 
+// The question label beside the compass ring draws its code in a font whose
+// characters all have the same width, and has room for this many of them
+// before it reaches the left edge of the ring.
+inline constexpr std::size_t kMaxCodeLength = 18;
+
+// A word button is 75 x 25 pixels, and its frame leaves this many pixels of
+// width for the caption.
+inline constexpr int kCaptionRoom = 73;
+
+// The advance of a letter a to z in the buttons' font, in 64ths of a pixel;
+// for any other character more than the widest letter's, so that a caption
+// that is not one word of those letters never counts as fitting by its
+// width alone.
+int LetterAdvance64(char c);
+
+// The width in whole pixels of a caption in the buttons' font: its letters'
+// advances added up, then rounded, as the font draws a word.
+int CaptionWidth(std::string_view caption);
+
 // What the compass keys append, clockwise from north: buD0 to buD7.
 inline constexpr std::array<std::string_view, 8> kCompassWords = {
     "north", "northeast", "east", "southeast", "south", "southwest", "west", "northwest"};

@@ -1,11 +1,16 @@
 // The program KTW52: answers --help and --version, makes sure there is a
-// display, creates the application and the quiz window and runs it.
+// display it can open, creates the application and the quiz window and runs
+// it.
 // SPDX-License-Identifier: MIT
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QtGlobal>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Application.h"
 #include "KTW52u1.h"
@@ -67,6 +72,73 @@ bool HasDisplay(const QCommandLineParser& parser, const TOptions& options) {
   return parser.isSet(options.platform) || parser.isSet(options.display);
 }
 
+// The way to a display that the program was given, for the one line that
+// says it cannot be opened: "the display ':99'", with the platform plugin
+// when one was named.
+std::string DisplayNamed(const QCommandLineParser& parser, const TOptions& options) {
+  const auto named = [](const char* variable) -> std::string {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+  };
+  std::string display = parser.isSet(options.display) ? parser.value(options.display).toStdString()
+                                                      : named("DISPLAY");
+  if (display.empty()) display = named("WAYLAND_DISPLAY");
+  const std::string platform = parser.isSet(options.platform)
+                                   ? parser.value(options.platform).toStdString()
+                                   : named("QT_QPA_PLATFORM");
+  std::string text = display.empty() ? "a display" : "the display '" + display + "'";
+  if (!platform.empty()) text += " with the platform plugin '" + platform + "'";
+  return text;
+}
+
+// While the application object is made, Qt's messages are held back: when
+// the display cannot be opened, whatever the cause (an unreachable display,
+// an unknown platform plugin), Qt ends the program with a fatal message and
+// an abort, after lines of its own. The program says instead in one line what
+// it could not open and how to get a display, and exits. Once the object is
+// made, the held messages go out as Qt would have written them.
+class TStartUpMessages {
+ public:
+  explicit TStartUpMessages(std::string display) {
+    display_ = std::move(display);
+    previous_ = qInstallMessageHandler(Hold);
+  }
+  ~TStartUpMessages() {
+    qInstallMessageHandler(previous_);
+    for (const THeld& held : held_) {
+      const QMessageLogContext context(nullptr, 0, nullptr, held.category.c_str());
+      previous_(held.type, context, held.text);
+    }
+    held_.clear();
+  }
+  TStartUpMessages(const TStartUpMessages&) = delete;
+  TStartUpMessages& operator=(const TStartUpMessages&) = delete;
+
+ private:
+  struct THeld {
+    QtMsgType type;
+    std::string category;
+    QString text;
+  };
+
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+      std::cerr << "KTW52: cannot open " << display_
+                << "; run it under xvfb-run, or with QT_QPA_PLATFORM=offscreen to run it "
+                   "unseen.\n";
+      std::fflush(stderr);
+      // Qt is part way through making the application object: nothing of
+      // it may run again, not even the destructors that exit would call.
+      std::_Exit(kExitNoDisplay);
+    }
+    held_.push_back({type, context.category ? context.category : "", text});
+  }
+
+  inline static std::string display_;
+  inline static QtMessageHandler previous_ = nullptr;
+  inline static std::vector<THeld> held_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,7 +156,9 @@ int main(int argc, char** argv) {
     return kExitNoDisplay;
   }
 
+  std::optional<TStartUpMessages> start_up(DisplayNamed(parser, options));
   forms::TApplication application(argc, argv);
+  start_up.reset();
   if (const auto left = application.Arguments(); !left.empty()) {
     std::cerr << "KTW52: unknown argument '" << left.front() << "'\n" << kUsage << '\n';
     return kExitUsage;

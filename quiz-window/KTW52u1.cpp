@@ -186,11 +186,12 @@ TKTW52f1::TKTW52f1()
   buCheat.OnClick = [this] { buCheatClick(buCheat); };
   buAuto.OnClick = [this] { buAutoClick(buAuto); };
   buHelp.OnClick = [this] { buHelpClick(buHelp); };
+  // A structured binding is captured by copy, which every compiler takes.
   for (const auto& [button, word] : compass_keys_) {
-    button->OnClick = [this, button] { buDClick(*button); };
+    button->OnClick = [this, key = button] { buDClick(*key); };
   }
   for (const auto& [button, character] : single_char_keys_) {
-    button->OnClick = [this, button] { buSingleCharClick(*button); };
+    button->OnClick = [this, key = button] { buSingleCharClick(*key); };
   }
   // The keys that desktop programs use for help and quit, beside the designed
   // access keys Alt+H and Alt+Q.

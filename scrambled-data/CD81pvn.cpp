@@ -311,8 +311,8 @@ TKeyPositions key_positions;
   return line_buffer.data();
 }
 
-// Hands the line's first length characters to sink and returns the storage
-// for the next line, with room as before.
+// Hands the line's first length characters to sink, as a line's end, and
+// returns the storage for the next line, with room as before.
 char* HandOver(TLineSink& sink, std::size_t length) {
   const std::size_t room = line_buffer.size();
   line_buffer.resize(length);
@@ -338,7 +338,10 @@ class TFileDecoder {
   TFileDecoder(const TFileDecoder&) = delete;
   TFileDecoder& operator=(const TFileDecoder&) = delete;
 
-  // The plain header line. A CR followed by anything but LF sets status 1.
+  // The plain header line, or of a long one its end: its earlier parts go to
+  // the sink as they come, and what is returned still holds the last two
+  // characters, the key selector. A CR followed by anything but LF sets
+  // status 1.
   std::string ReadHeaderLine() {
     std::string header;
     std::uint8_t b;
@@ -350,6 +353,10 @@ class TFileDecoder {
         if (b != kLF) status_ = kStatusBadHeaderLineEnd;
       } else {
         header.push_back(static_cast<char>(b));
+        if (header.size() == kLinePartLength + format::kKeySelectorLength) {
+          sink_.AddPart(std::string_view(header).substr(0, kLinePartLength));
+          header.erase(0, kLinePartLength);
+        }
       }
     } while (b != kLF);
     return header;
@@ -383,6 +390,9 @@ class TFileDecoder {
     char* line = Grow(0);
     std::size_t room = line_buffer.size();
     std::size_t length = 0;
+    // How many characters of the line being decoded have gone to the sink
+    // in parts; the line's length is that and length.
+    std::size_t handed = 0;
 
     const auto refill = [&] {
       next = buffer_;
@@ -401,7 +411,7 @@ class TFileDecoder {
     const auto read_data_byte = [&]<bool kChecked>(std::uint8_t& parity) {
       const std::uint8_t data = read_byte.template operator()<kChecked>();
       parity = data;
-      if (format::HasSecondCharacterFiller(length, parity)) {
+      if (format::HasSecondCharacterFiller(handed + length, parity)) {
         parity = read_byte.template operator()<kChecked>();
       }
       return data;
@@ -451,6 +461,7 @@ class TFileDecoder {
       skip_fifth_position_filler.template operator()<kChecked>(taken_lf, last);
       line = HandOver(sink_, length);
       length = 0;
+      handed = 0;
     };
 
     // The steps that can run unchecked: each lies wholly inside the buffer,
@@ -463,6 +474,13 @@ class TFileDecoder {
 
     try {
       do {
+        // A long line goes to the sink part by part, so the buffer never
+        // holds more than a part and the records of one buffer.
+        if (length >= kLinePartLength) {
+          sink_.AddPart(std::string_view(line, length));
+          handed += length;
+          length = 0;
+        }
         const std::size_t steps = unchecked_steps();
         if (room - length < steps) {
           line = Grow(length + steps);
@@ -476,7 +494,7 @@ class TFileDecoder {
       throw;
     }
     KeyStream.Cursor = static_cast<std::uint16_t>(position + 1);
-    if (length == 0) return true;
+    if (handed + length == 0) return true;
     HandOver(sink_, length);
     return false;
   }
@@ -524,6 +542,27 @@ TReadEnd ReadOpenFile(TLineSink& sink, std::uint16_t& status) {
 }
 
 }  // namespace
+
+void TStoreSink::Keep(std::string_view chars) {
+  const std::size_t room = scrambled::TLineStore::kMaxLineRead - start_.size();
+  start_.append(chars.substr(0, std::min(room, chars.size())));
+}
+
+void TStoreSink::AddPart(std::string_view chars) {
+  in_parts_ = true;
+  Keep(chars);
+}
+
+void TStoreSink::Add(const std::string& line) {
+  if (!in_parts_) {
+    store_.Add(line);
+    return;
+  }
+  Keep(line);
+  store_.Add(start_);
+  start_.clear();
+  in_parts_ = false;
+}
 
 void FillMemoFromFile(scrambled::TLineStore& store, const std::string& fileName,
                       std::uint16_t& status) {

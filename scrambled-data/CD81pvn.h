@@ -13,7 +13,10 @@
 // The unit keeps its working state at module level (the key stream, the open
 // file with its read-ahead buffer, the line buffer, the decoder's table of
 // the key stream) and serves one call at a time; a sink must not start
-// another read.
+// another read. The line buffer holds at most a part of a line (about
+// kLinePartLength characters, a little more while a buffer's worth of
+// records is decoded), never a long line whole, so a read's memory stays
+// flat whatever the file's size or the length of its lines.
 #pragma once
 
 #include <array>
@@ -106,23 +109,41 @@ bool IsTextChar(std::uint8_t byte);
 void FillMemoFromFile(scrambled::TLineStore& store, const std::string& fileName,
                       std::uint16_t& status);
 
+// A line longer than this reaches a sink in parts of about this size, so a
+// read holds no line whole, whatever its length.
+inline constexpr std::size_t kLinePartLength = 1 << 16;
+
 // Where a streaming read puts the lines it decodes: the header line first,
 // then each body line as soon as its line end (or the file's end) is read.
-// The text passed is the reader's own buffer, valid only during the call.
+// A line of up to kLinePartLength characters comes whole in one Add; a
+// longer one comes as AddPart calls in order, then an Add with the rest
+// (which may be empty). The parts of the header line come before the key
+// set-up, whose messages follow them; its last part, in Add, comes after.
+// A read that ends in an error inside a line gives that line no Add. The
+// text passed is the reader's own buffer, valid only during the call.
 class TLineSink {
  public:
   virtual ~TLineSink() = default;
   virtual void Add(const std::string& line) = 0;
+  virtual void AddPart(std::string_view chars) = 0;
 };
 
-// A line store as a sink: each line is added to it as it comes.
+// A line store as a sink: each line is added to it as it comes, whole when
+// it came whole; of a line that came in parts the store keeps only its first
+// kMaxLineRead characters, all that a store gives back of any line.
 class TStoreSink final : public TLineSink {
  public:
   explicit TStoreSink(scrambled::TLineStore& store) : store_(store) {}
-  void Add(const std::string& line) override { store_.Add(line); }
+  void Add(const std::string& line) override;
+  void AddPart(std::string_view chars) override;
 
  private:
+  void Keep(std::string_view chars);
+
   scrambled::TLineStore& store_;
+  // The start of the line coming in parts, and whether one is.
+  std::string start_;
+  bool in_parts_ = false;
 };
 
 // The read-ahead buffer's size, unless a streaming read is given another.
@@ -137,7 +158,8 @@ struct TReadEnd {
 };
 
 // FillMemoFromFile's read, line by line into sink, in constant memory
-// whatever the file's size, with a read-ahead buffer of bufferSize bytes.
+// whatever the file's size or the length of its lines, with a read-ahead
+// buffer of bufferSize bytes.
 // Status, errors and the refusal of files that are not regular are as
 // there; after an error the sink has had the lines completed before it.
 TReadEnd ReadLineFile(const std::string& fileName, TLineSink& sink, std::uint16_t& status,

@@ -3,31 +3,54 @@
 // sources, so a candidate can be tried without packing it.
 // SPDX-License-Identifier: MIT
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
+#include "Arguments.h"
 #include "Commands.h"
 #include "CoreContent.h"
+#include "LineStore.h"
 #include "QuizRules.h"
+#include "SourceFile.h"
 
 namespace ktw52data {
 namespace {
 
-std::optional<std::vector<std::string>> ReadSource(const std::string& file_name,
-                                                   std::ostream& err) {
-  std::ifstream in(file_name, std::ios::binary);
-  if (!in) {
-    err << file_name << ": cannot be read\n";
-    return std::nullopt;
-  }
+// A plain-text source's lines, each cut to the characters a store gives
+// back, which is all the quiz would get of it, so no line is held whole. A
+// character that pack would refuse there makes it no text source: it throws
+// TSourceProblem, naming the place, as pack does; so do a source that is not
+// a regular file and a failed read (std::system_error).
+std::vector<std::string> ReadSource(const std::string& file_name) {
+  TSource source(file_name);
   std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string line;
+  std::size_t column = 0;
+  bool started = false;
+  for (std::string_view block = source.Next(); !block.empty(); block = source.Next()) {
+    for (const char c : block) {
+      if (c == '\n') {
+        lines.push_back(std::move(line));
+        line.clear();
+        column = 0;
+        started = false;
+        continue;
+      }
+      ++column;
+      started = true;
+      const std::string unfit = UnfitCharacter(lines.empty(), static_cast<unsigned char>(c));
+      if (!unfit.empty()) throw ProblemAt(source.Name(), lines.size() + 1, column, unfit);
+      if (line.size() < scrambled::TLineStore::kMaxLineRead) line.push_back(c);
+    }
+  }
+  if (started) lines.push_back(std::move(line));
   return lines;
 }
 
@@ -213,18 +236,31 @@ class TSurvey {
 }  // namespace
 
 int Captions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2) {
-    err << "usage: " << kCaptionsSynopsis << "\n";
+  const std::string usage = std::string("usage: ") + kCaptionsSynopsis + "\n";
+  const TArguments parsed = ParseArguments(args, {});
+  if (parsed.problem) {
+    err << "ktw52-data: " << *parsed.problem << '\n' << usage;
     return kExitError;
   }
-  const auto questions = ReadSource(args[0], err);
-  const auto captions = ReadSource(args[1], err);
-  if (!questions || !captions) return kExitError;
-  if (captions->size() != QuizRules::kWordButtonCount) {
-    out << "note: " << captions->size() << " captions for " << QuizRules::kWordButtonCount
-        << " buttons\n";
+  if (parsed.operands.size() != 2) {
+    err << usage;
+    return kExitError;
   }
-  TSurvey(*questions, *captions).Report(out);
+  try {
+    const std::vector<std::string> questions = ReadSource(parsed.operands[0]);
+    const std::vector<std::string> captions = ReadSource(parsed.operands[1]);
+    if (captions.size() != QuizRules::kWordButtonCount) {
+      out << "note: " << captions.size() << " captions for " << QuizRules::kWordButtonCount
+          << " buttons\n";
+    }
+    TSurvey(questions, captions).Report(out);
+    FinishOutput(out);
+  } catch (const TSourceProblem& problem) {
+    err << problem.what() << '\n';
+    return kExitError;
+  } catch (const std::system_error& failure) {
+    return ReportFailure(failure, err);
+  }
   return kExitOk;
 }
 

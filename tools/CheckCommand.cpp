@@ -7,7 +7,10 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
+#include "Arguments.h"
 #include "CD81pvn.h"
 #include "Commands.h"
 #include "LoadedFile.h"
@@ -25,13 +28,18 @@ constexpr int kExitRuleBroken = 1;
 // would cost buttons that serve many other answers.
 constexpr std::size_t kMinBuildablePercent = 80;
 
-// One file's lines, header first, or nothing when the load failed or left a
-// problem status: a file the quiz cannot read cleanly is not worth checking.
-// last_line_ended tells whether the last line had its line end.
-std::optional<std::vector<std::string>> Load(const std::string& file_name, bool& last_line_ended,
-                                             std::ostream& err) {
+// One file's lines, header first, as the store keeps them, with the length
+// of each in the file and whether the last one had its line end.
+struct TCheckedFile {
+  std::vector<std::string> lines;
+  std::vector<std::size_t> lengths;
+  bool last_line_ended;
+};
+
+// The file, or nothing when the load failed or left a problem status: a file
+// the quiz cannot read cleanly is not worth checking.
+std::optional<TCheckedFile> Load(const std::string& file_name, std::ostream& err) {
   const TLoadedFile load = LoadLineFile(file_name);
-  last_line_ended = load.last_line_ended;
   for (const std::string& message : load.messages) err << file_name << ": " << message << '\n';
   if (load.error) {
     err << file_name << ": " << IoErrorText(*load.error) << '\n';
@@ -41,7 +49,7 @@ std::optional<std::vector<std::string>> Load(const std::string& file_name, bool&
     err << file_name << ": load status " << load.status << '\n';
     return std::nullopt;
   }
-  return load.store.Lines();
+  return TCheckedFile{load.store.Lines(), load.lengths, load.last_line_ended};
 }
 
 bool IsLowerCaseWord(std::string_view word) {
@@ -49,15 +57,31 @@ bool IsLowerCaseWord(std::string_view word) {
          std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+bool IsControl(unsigned char code) { return code < 32 || code == 127; }
+
 // The quiz's labels and buttons show the characters 32 to 126 as they are;
-// a control byte or one above 126 shows as a box, a blank or nothing.
-std::optional<unsigned char> FirstUnshowable(std::string_view text) {
+// a control byte or one above 126 shows as a box, a blank or nothing. With
+// controls false, only the bytes above 126 count.
+std::optional<unsigned char> FirstUnshowable(std::string_view text, bool controls = true) {
   for (const char c : text) {
     const auto code = static_cast<unsigned char>(c);
-    if (code < 32 || code > 126) return code;
+    if ((controls && IsControl(code)) || code > 126) return code;
   }
   return std::nullopt;
 }
+
+// A control character the user cannot enter: TAB moves the focus and the
+// box takes no line end.
+std::optional<unsigned char> FirstControl(std::string_view text) {
+  for (const char c : text) {
+    if (IsControl(static_cast<unsigned char>(c))) return static_cast<unsigned char>(c);
+  }
+  return std::nullopt;
+}
+
+// The reader's mark of a byte it could not decode. A body line holds it
+// only where the file was damaged; the header line is not decoded.
+constexpr char kUndecodableMark = '*';
 
 // What a rule about a whole line shows of it: its start.
 std::string LineStart(const std::string& line) {
@@ -89,6 +113,12 @@ class TChecker {
         Fail(captions_name_, line, caption, "caption-word",
              "a caption is one word of lower-case letters a to z");
       }
+      if (const int width = QuizRules::CaptionWidth(caption); width > QuizRules::kCaptionRoom) {
+        Fail(captions_name_, line, LineStart(caption), "caption-fits",
+             "the caption is " + std::to_string(width) +
+                 " pixels wide; its 75 x 25 button has room for " +
+                 std::to_string(QuizRules::kCaptionRoom));
+      }
       if (const auto [earlier, is_new] = caption_lines_.emplace(caption, line); !is_new) {
         Fail(captions_name_, line, caption, "caption-distinct",
              "line " + std::to_string(earlier->second) + " has the same caption");
@@ -109,9 +139,12 @@ class TChecker {
       const std::string code(parts.question);
       const std::string answer(parts.answer);
       // The header line is checked whole, with the file's limits.
-      if (line > 0) CheckShowable(questions_name_, line, code, "the code");
+      if (line > 0) CheckShowable(questions_name_, line, code, "the code", false);
+      CheckEnterable(line, code, answer);
       if (code.empty()) {
         Fail(questions_name_, line, text, "code", "the code before the backslash is empty");
+      } else if (QuizRules::Trim(code).empty()) {
+        Fail(questions_name_, line, code, "code-blank", "the code is blanks only");
       } else if (const auto [first, is_new] = code_lines.emplace(code, line); !is_new) {
         Fail(questions_name_, line, code, "code-unique",
              "line " + std::to_string(first->second) + " has the same code");
@@ -152,18 +185,18 @@ class TChecker {
   // The limits of the reader and the store, in either file: a line longer
   // than the store gives back, a header line with a byte the quiz cannot
   // show, and a last line without its line end.
-  void CheckReaderLimits(const std::string& file_name, const std::vector<std::string>& lines,
-                         bool last_line_ended) {
+  void CheckReaderLimits(const std::string& file_name, const TCheckedFile& file) {
+    const std::vector<std::string>& lines = file.lines;
     for (std::size_t line = 0; line < lines.size(); ++line) {
-      if (lines[line].size() > scrambled::TLineStore::kMaxLineRead) {
+      if (file.lengths[line] > scrambled::TLineStore::kMaxLineRead) {
         Fail(file_name, line, LineStart(lines[line]), "line-length",
-             "the line has " + std::to_string(lines[line].size()) +
+             "the line has " + std::to_string(file.lengths[line]) +
                  " characters; the quiz gets only the first " +
                  std::to_string(scrambled::TLineStore::kMaxLineRead));
       }
     }
     if (!lines.empty()) CheckShowable(file_name, 0, lines[0], "the header line");
-    if (!last_line_ended) {
+    if (!file.last_line_ended) {
       Fail(file_name, lines.size() - 1, LineStart(lines.back()), "line-end", kCutShortWarning);
     }
   }
@@ -192,11 +225,36 @@ class TChecker {
   };
 
   void CheckShowable(const std::string& file_name, std::size_t line, const std::string& text,
-                     const std::string& what) {
-    if (const auto byte = FirstUnshowable(text)) {
-      Fail(file_name, line, text, "showable",
+                     const std::string& what, bool controls = true) {
+    if (const auto byte = FirstUnshowable(text, controls)) {
+      Fail(file_name, line, LineStart(text), "showable",
            what + " holds byte " + ByteText(*byte) +
                ", which the quiz cannot show (32 to 126 only)");
+    }
+  }
+
+  // What the window shows of a question and what the user can type or
+  // build: a code that fits beside the compass ring, and a code and an
+  // answer without control characters or the mark of an undecodable byte.
+  void CheckEnterable(std::size_t line, const std::string& code, const std::string& answer) {
+    if (code.size() > QuizRules::kMaxCodeLength) {
+      Fail(questions_name_, line, LineStart(code), "code-fits",
+           "the code has " + std::to_string(code.size()) +
+               " characters; the question label beside the compass ring shows " +
+               std::to_string(QuizRules::kMaxCodeLength));
+    }
+    for (const auto& [what, text] : {std::pair{"the code", &code}, {"the answer", &answer}}) {
+      if (const auto byte = FirstControl(*text)) {
+        Fail(questions_name_, line, LineStart(*text), "control-character",
+             std::string(what) + " holds control character " + ByteText(*byte) +
+                 ", which the quiz cannot show or the user enter");
+      }
+      if (line > 0 && text->find(kUndecodableMark) != std::string::npos) {
+        Fail(questions_name_, line, LineStart(*text), "undecodable",
+             std::string(what) +
+                 " holds '*', the reader's mark of a byte it could not decode: the file is "
+                 "damaged there");
+      }
     }
   }
 
@@ -275,34 +333,47 @@ class TChecker {
 }  // namespace
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2) {
-    err << "usage: " << kCheckSynopsis << "\n";
+  const std::string usage = std::string("usage: ") + kCheckSynopsis + "\n";
+  const TArguments parsed = ParseArguments(args, {});
+  if (parsed.problem) {
+    err << "ktw52-data: " << *parsed.problem << '\n' << usage;
     return kExitError;
   }
-  bool questions_ended = true;
-  bool captions_ended = true;
-  const auto questions = Load(args[0], questions_ended, err);
-  const auto captions = Load(args[1], captions_ended, err);
+  const std::vector<std::string>& files = parsed.operands;
+  if (files.size() != 2) {
+    err << usage;
+    return kExitError;
+  }
+  const auto questions = Load(files[0], err);
+  const auto captions = Load(files[1], err);
   if (!questions || !captions) return kExitError;
 
-  TChecker checker(args[0], args[1], err);
-  checker.CheckReaderLimits(args[0], *questions, questions_ended);
-  checker.CheckReaderLimits(args[1], *captions, captions_ended);
-  checker.CheckCaptions(*captions);
-  checker.CheckQuestions(*questions);
+  TChecker checker(files[0], files[1], err);
+  checker.CheckReaderLimits(files[0], *questions);
+  checker.CheckReaderLimits(files[1], *captions);
+  checker.CheckCaptions(captions->lines);
+  checker.CheckQuestions(questions->lines);
   checker.CheckEveryCaptionUsed();
-  checker.CheckBuildableShare(out);
-  checker.ListUnreadCodes(out);
+  try {
+    checker.CheckBuildableShare(out);
+    checker.ListUnreadCodes(out);
+    if (checker.Failures() == 0) {
+      // Clean content has at least one answer: the header line's.
+      out << "ktw52-data check: clean: " << questions->lines.size() << " questions, "
+          << captions->lines.size() << " captions, " << checker.BuildableAnswers() << " of "
+          << checker.Answers() << " answers buildable ("
+          << checker.BuildableAnswers() * 100 / checker.Answers() << " %), "
+          << checker.UsedCaptions() << " of " << captions->lines.size() << " captions used\n";
+    }
+    FinishOutput(out);
+  } catch (const std::system_error& failure) {
+    return ReportFailure(failure, err);
+  }
   if (checker.Failures() > 0) {
     err << "ktw52-data check: " << checker.Failures() << " problem"
         << (checker.Failures() == 1 ? "" : "s") << '\n';
     return kExitRuleBroken;
   }
-  // Clean content has at least one answer: the header line's.
-  out << "ktw52-data check: clean: " << questions->size() << " questions, " << captions->size()
-      << " captions, " << checker.BuildableAnswers() << " of " << checker.Answers()
-      << " answers buildable (" << checker.BuildableAnswers() * 100 / checker.Answers() << " %), "
-      << checker.UsedCaptions() << " of " << captions->size() << " captions used\n";
   return kExitOk;
 }
 

@@ -4,8 +4,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <iosfwd>
+#include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace ktw52data {
@@ -20,6 +21,20 @@ inline std::string ByteText(unsigned char byte) {
   return {'0', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
 }
 
+// The name the commands give standard output in their messages.
+inline constexpr char kStandardOutputName[] = "standard output";
+
+// A failure as every command tells it, on one line: "ktw52-data: cannot write
+// standard output: No space left on device (error 28)". Gives the exit status.
+inline int ReportFailure(const std::system_error& failure, std::ostream& err) {
+  err << "ktw52-data: " << failure.what() << " (error " << failure.code().value() << ")\n";
+  return kExitError;
+}
+
+// Flushes out, the command's results, and throws std::system_error ("cannot
+// write standard output") when that or an earlier write to it failed.
+void FinishOutput(std::ostream& out);
+
 // What each command takes, for its usage message and the program's.
 inline constexpr char kPackSynopsis[] = "ktw52-data pack SOURCE.txt OUT.bin [--seed N]";
 inline constexpr char kUnpackSynopsis[] = "ktw52-data unpack [--json] FILE";
@@ -27,13 +42,21 @@ inline constexpr char kCheckSynopsis[] = "ktw52-data check QUESTIONS.bin BUTTONS
 inline constexpr char kCaptionsSynopsis[] = "ktw52-data captions QUESTIONS.txt CAPTIONS.txt";
 inline constexpr char kReadSynopsis[] = "ktw52-data read [REPORT...]";
 
+// Every command but read takes its options anywhere among its file names,
+// GNU style, "--" ending them; an unknown option gives 2 and writes nothing.
+// A failed write of out gives 2 with a message naming it.
+
 // pack SOURCE OUT [--seed N]: SOURCE's first line is the header line, the
-// rest are body lines; each is read, checked and written out as it comes.
-// OUT is replaced only by a complete file. A SOURCE of - is standard input;
-// an OUT of - is out, which gets the bytes packed before any fault found.
+// rest are body lines; each is read, checked and written out as it comes, so
+// memory stays flat whatever the length of a line. SOURCE must be a regular
+// file, or - for standard input, and not the file OUT names. OUT is replaced
+// only by a complete file; an OUT that is a symbolic link keeps the link and
+// its target is replaced. An OUT of - is out, which gets the bytes packed
+// before any fault found.
 int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// unpack [--json] FILE: the lines the reader gets from FILE, header first.
+// unpack [--json] FILE: the lines the reader gets from FILE, header first,
+// each written out as it is decoded.
 int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // check QUESTIONS BUTTONS: the content rules on the packed question set and
@@ -43,12 +66,15 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
 // captions QUESTIONS.txt CAPTIONS.txt: for the plain-text sources, which core
 // remarks and questions the captions build, the words the rest need typed,
-// what each caption builds and the share of each group of questions.
+// what each caption builds and the share of each group of questions. Each
+// source must be a regular file of text that pack would take; of a line
+// only the characters the quiz would get are kept.
 int Captions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // read [REPORT...]: the remark groups of a report, one line each, group and
 // reading split by a TAB, and an empty line after each report. The arguments
-// are the words of one report, those that begin with - included; without
+// are the words of one report, those that begin with - included (the one
+// command whose arguments hold no options); without
 // any, or with - alone, each line of standard input is a report. Gives 1
 // when some group could not be read, 2 when the input or out fails.
 int Read(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

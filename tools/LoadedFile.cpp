@@ -5,18 +5,48 @@
 namespace ktw52data {
 namespace {
 
+// The reader's messages go to standard error again however the read ends.
+class TMessagesCaught {
+ public:
+  explicit TMessagesCaught(std::vector<std::string>& messages) {
+    CD81pvn::SetMessageSink([&messages](const std::string& text) { messages.push_back(text); });
+  }
+  ~TMessagesCaught() { CD81pvn::SetMessageSink(nullptr); }
+  TMessagesCaught(const TMessagesCaught&) = delete;
+  TMessagesCaught& operator=(const TMessagesCaught&) = delete;
+};
+
 template <typename TSource>
 TStreamedLoad Stream(const TSource& source, CD81pvn::TLineSink& sink) {
   TStreamedLoad load;
-  CD81pvn::SetMessageSink([&load](const std::string& text) { load.messages.push_back(text); });
+  TMessagesCaught caught(load.messages);
   try {
     load.last_line_ended = CD81pvn::ReadLineFile(source, sink, load.status).LastLineEnded;
   } catch (const scrambled::InOutError& error) {
     load.error = error;
   }
-  CD81pvn::SetMessageSink(nullptr);
   return load;
 }
+
+// The store's sink, which also counts each line's characters.
+class TMeasuredLines final : public CD81pvn::TLineSink {
+ public:
+  explicit TMeasuredLines(TLoadedFile& load) : store_(load.store), lengths_(load.lengths) {}
+  void AddPart(std::string_view chars) override {
+    length_ += chars.size();
+    store_.AddPart(chars);
+  }
+  void Add(const std::string& line) override {
+    lengths_.push_back(length_ + line.size());
+    length_ = 0;
+    store_.Add(line);
+  }
+
+ private:
+  CD81pvn::TStoreSink store_;
+  std::vector<std::size_t>& lengths_;
+  std::size_t length_ = 0;
+};
 
 }  // namespace
 
@@ -28,7 +58,7 @@ TStreamedLoad StreamLineFile(int fd, CD81pvn::TLineSink& sink) { return Stream(f
 
 TLoadedFile LoadLineFile(const std::string& file_name) {
   TLoadedFile load;
-  CD81pvn::TStoreSink sink(load.store);
+  TMeasuredLines sink(load);
   static_cast<TStreamedLoad&>(load) = StreamLineFile(file_name, sink);
   return load;
 }

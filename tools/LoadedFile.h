@@ -27,13 +27,17 @@ struct TStreamedLoad {
 
 // Reads a data file line by line into sink with the reader's streaming read,
 // catching its messages and its I/O error instead of showing or raising them.
+// Anything else the sink throws passes to the caller.
 TStreamedLoad StreamLineFile(const std::string& file_name, CD81pvn::TLineSink& sink);
 // The same from an open descriptor: a regular file or a pipe.
 TStreamedLoad StreamLineFile(int fd, CD81pvn::TLineSink& sink);
 
 struct TLoadedFile : TStreamedLoad {
-  // The lines read; after an I/O error, those added before it.
+  // The lines read; after an I/O error, those added before it. A line that
+  // came in parts is kept as its first kMaxLineRead characters.
   scrambled::TStringLineStore store;
+  // The length of each line of the store as the file holds it.
+  std::vector<std::size_t> lengths;
 };
 
 // The whole file in a store, for the commands that look at all its lines.

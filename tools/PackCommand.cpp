@@ -1,8 +1,10 @@
 // ktw52-data pack: plain text source to scrambled line file. The source is
 // read, checked and encoded in large blocks, and the packed bytes go out as
-// they come, so memory stays the same whatever the size of the source.
+// they come, so memory stays the same whatever the size of the source or the
+// length of any of its lines.
 // SPDX-License-Identifier: MIT
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,11 +12,11 @@
 #include <charconv>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
+#include "Arguments.h"
 #include "CD81pvn.h"
 #include "Commands.h"
 #include "LineFileWriter.h"
@@ -27,13 +29,6 @@ namespace {
 // How many packed bytes are gathered before they are written out.
 constexpr std::size_t kWriteBlock = 1024 * 1024;
 
-// Stops a pack where the source holds what the format cannot; the message
-// names the source, the line and the column.
-class TSourceProblem : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // The packed file on standard output. Bytes written cannot be taken back,
 // so a source found faulty part way leaves what came before it there.
 class TStandardOutput {
@@ -41,28 +36,24 @@ class TStandardOutput {
   explicit TStandardOutput(std::ostream& out) : out_(out) {}
   void Write(std::string_view bytes) {
     if (!out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-      ThrowLastError("cannot write ", kName);
+      ThrowLastError("cannot write ", kStandardOutputName);
   }
-  void Commit() {
-    if (!out_.flush()) ThrowLastError("cannot write ", kName);
-  }
+  void Commit() { FinishOutput(out_); }
 
  private:
-  inline static const std::string kName = "standard output";
   std::ostream& out_;
 };
 
-// A character of a body line is one the reader gives back as it is; CR and LF
-// would make a line end of it.
-bool IsBodyChar(unsigned char c) { return c != '\r' && c != '\n' && CD81pvn::IsTextChar(c); }
-
 // Checks and encodes the source as its blocks come: its first line is the
 // header line, the rest are body lines; a last line without a line end gets
-// one. What the format cannot hold stops the pack at the line and column
-// where it stands: the reader stores a header only from its second character
-// on as a full key selector, drops a CR in it, and turns a body character
-// outside TAB and 32..126 into an asterisk. The first decoding step always
-// runs, so a file needs at least one body line.
+// one. No line is held whole: the header goes out as it comes, and only its
+// last two characters, which select the key, are kept for the preamble that
+// follows it; a body line is encoded piece by piece. What the format cannot
+// hold stops the pack at the line and column where it stands: the reader
+// stores a header only from its second character on as a full key selector,
+// drops a CR in it, and turns a body character outside TAB and 32..126 into
+// an asterisk. The first decoding step always runs, so a file needs at least
+// one body line.
 class TPackStream {
  public:
   TPackStream(std::string source_name, std::uint32_t seed)
@@ -74,7 +65,7 @@ class TPackStream {
       if (writer_) {
         AddBodyChars(bytes.substr(0, end));
       } else {
-        header_.append(bytes.substr(0, end));
+        AddHeaderChars(bytes.substr(0, end));
       }
       if (end == bytes.size()) return;
       if (writer_) {
@@ -98,9 +89,15 @@ class TPackStream {
   }
 
   // The packed bytes not yet taken.
-  std::size_t Pending() const { return writer_ ? writer_->Bytes().size() : 0; }
+  std::size_t Pending() const {
+    return header_bytes_.size() + (writer_ ? writer_->Bytes().size() : 0);
+  }
   template <typename TOutput>
   void MoveTo(TOutput& output) {
+    if (!header_bytes_.empty()) {
+      output.Write(header_bytes_);
+      header_bytes_.clear();
+    }
     if (!writer_) return;
     output.Write(writer_->Bytes());
     writer_->ClearBytes();
@@ -108,34 +105,43 @@ class TPackStream {
 
  private:
   TSourceProblem Problem(std::size_t line, std::size_t column, const std::string& what) const {
-    return TSourceProblem(source_name_ + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                          ": " + what);
+    return ProblemAt(source_name_, line, column, what);
   }
 
   void CheckHeader() const {
-    if (header_.size() < 2) {
+    if (header_length_ < 2) {
       throw Problem(1, 1,
                     "the header line needs at least 2 characters (its last two select the key)");
     }
-    if (const auto cr = header_.find('\r'); cr != std::string::npos) {
-      throw Problem(1, cr + 1, "a CR cannot stand in the header line");
-    }
   }
 
+  // The header line's bytes are the file's first, as they are.
+  void AddHeaderChars(std::string_view chars) {
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      const std::string unfit = UnfitCharacter(true, static_cast<unsigned char>(chars[i]));
+      if (!unfit.empty()) throw Problem(1, header_length_ + i + 1, unfit);
+    }
+    header_bytes_.append(chars);
+    header_length_ += chars.size();
+    key_selector_.append(chars.substr(chars.size() - std::min(chars.size(), std::size_t{2})));
+    key_selector_ = scrambled::format::KeySelectorOf(key_selector_);
+  }
+
+  // The writer is given the key selector as the header, which selects the
+  // same key and preamble, and writes only the line end of the header whose
+  // bytes have already gone out.
   void StartBody() {
     CheckHeader();
-    writer_.emplace(header_,
-                    TLineFileWriter::Options{.seed = seed_, .length_byte = {}, .raw_header = {}});
+    writer_.emplace(
+        key_selector_,
+        TLineFileWriter::Options{
+            .seed = seed_, .length_byte = {}, .raw_header = scrambled::format::kHeaderLineEnd});
   }
 
   void AddBodyChars(std::string_view chars) {
     for (std::size_t i = 0; i < chars.size(); ++i) {
-      const auto c = static_cast<unsigned char>(chars[i]);
-      if (!IsBodyChar(c)) {
-        throw Problem(
-            line_, column_ + i + 1,
-            "character " + ByteText(c) + " cannot stand in a body line (TAB and 32 to 126 only)");
-      }
+      const std::string unfit = UnfitCharacter(false, static_cast<unsigned char>(chars[i]));
+      if (!unfit.empty()) throw Problem(line_, column_ + i + 1, unfit);
     }
     chars_.assign(chars);
     writer_->AddChars(chars_);
@@ -144,7 +150,10 @@ class TPackStream {
 
   std::string source_name_;
   std::uint32_t seed_;
-  std::string header_;
+  // The header's bytes not yet taken, how many it has had, and its last two.
+  std::string header_bytes_;
+  std::size_t header_length_ = 0;
+  std::string key_selector_;
   std::optional<TLineFileWriter> writer_;
   // The body line being read, by its number in the source, and how many of
   // its characters have come so far.
@@ -171,9 +180,34 @@ void PackInto(TSource& source, TPackStream& stream, TOutput& output) {
   output.Commit();
 }
 
+// The file that out_name, or standard output for "-", is now, if any. Taken
+// before the source is opened, which might get a closed standard output's
+// descriptor.
+std::optional<struct stat> OutputFile(const std::string& out_name) {
+  struct stat status {};
+  const bool exists = out_name == kStandardStream ? fstat(STDOUT_FILENO, &status) == 0
+                                                  : stat(out_name.c_str(), &status) == 0;
+  return exists ? std::optional(status) : std::nullopt;
+}
+
+// A pack into its own source would replace the source with the scrambled
+// file, or read on into what it writes; standard input and output count by
+// the file they are.
+void RefuseOwnSource(const TSource& source, const std::string& out_name,
+                     const std::optional<struct stat>& out_status) {
+  const bool to_standard_output = out_name == kStandardStream;
+  if (out_status && source.IsFile(*out_status)) {
+    throw TSourceProblem(
+        "ktw52-data: " + (to_standard_output ? std::string(kStandardOutputName) : out_name) +
+        " is the same file as the source " + source.Name() + "; it is left as it is");
+  }
+}
+
 void PackFile(const std::string& source_name, const std::string& out_name, std::uint32_t seed,
               std::ostream& out) {
+  const std::optional<struct stat> out_status = OutputFile(out_name);
   TSource source(source_name);
+  RefuseOwnSource(source, out_name, out_status);
   TPackStream stream(source.Name(), seed);
   if (out_name == kStandardStream) {
     TStandardOutput output(out);
@@ -188,21 +222,21 @@ void PackFile(const std::string& source_name, const std::string& out_name, std::
 
 int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::string usage = std::string("usage: ") + kPackSynopsis + "\n";
-  std::vector<std::string> files;
-  std::uint32_t seed = TLineFileWriter::kDefaultSeed;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--seed") {
-      const auto parsed = i + 1 < args.size() ? ParseSeed(args[i + 1]) : std::nullopt;
-      if (!parsed) {
-        err << "ktw52-data: --seed needs a number from 0 to 4294967295\n" << usage;
-        return kExitError;
-      }
-      seed = *parsed;
-      ++i;
-    } else {
-      files.push_back(args[i]);
-    }
+  const TArguments parsed = ParseArguments(args, {{"--seed", true}});
+  if (parsed.problem) {
+    err << "ktw52-data: " << *parsed.problem << '\n' << usage;
+    return kExitError;
   }
+  std::uint32_t seed = TLineFileWriter::kDefaultSeed;
+  if (const auto given = parsed.options.find("--seed"); given != parsed.options.end()) {
+    const auto number = ParseSeed(given->second);
+    if (!number) {
+      err << "ktw52-data: --seed needs a number from 0 to 4294967295\n" << usage;
+      return kExitError;
+    }
+    seed = *number;
+  }
+  const std::vector<std::string>& files = parsed.operands;
   if (files.size() != 2) {
     err << usage;
     return kExitError;
@@ -213,8 +247,7 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     err << problem.what() << '\n';
     return kExitError;
   } catch (const std::system_error& failure) {
-    err << "ktw52-data: " << failure.what() << " (error " << failure.code().value() << ")\n";
-    return kExitError;
+    return ReportFailure(failure, err);
   }
   return kExitOk;
 }

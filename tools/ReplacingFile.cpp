@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -17,7 +18,7 @@ namespace {
 
 // The signals a pack is commonly stopped by, which end the process by
 // default; SIGXFSZ, last, is ignored instead.
-constexpr std::array<int, 4> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+constexpr std::array<int, 5> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ};
 
 // The temporary file for the handler to remove. It is set and cleared only
 // while the ending signals are held back, together with the file's making
@@ -36,7 +37,7 @@ void RemoveTempAndEnd(int signal_number) {
 sigset_t EndingSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, signal_number);
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, signal_number);
   return set;
 }
 
@@ -54,6 +55,46 @@ class TEndingSignalsHeld {
   sigset_t saved_;
 };
 
+// The file that name leads to: name itself, or the end of its chain of
+// symbolic links, each relative one taken from the folder of the link. A link
+// to a file that does not exist yet leads to that new file.
+std::string FollowLinks(const std::string& name) {
+  std::filesystem::path path = name;
+  // As many links as the system follows when it opens a path.
+  constexpr int kMaxLinks = 40;
+  for (int followed = 0;; ++followed) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path.string();
+    if (followed == kMaxLinks) {
+      errno = ELOOP;
+      ThrowLastError("cannot follow the links of ", name);
+    }
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    if (error) {
+      errno = error.value();
+      ThrowLastError("cannot follow the links of ", name);
+    }
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  return folder.empty() ? "." : folder.string();
+}
+
+// A name beside path that is free as the caller tries it: path, a dot and
+// six random letters, as mkstemp makes them.
+std::string TempNameFor(const std::string& path) {
+  static std::mt19937 random(std::random_device{}());
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string name = path + ".";
+  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+  return name;
+}
+
 }  // namespace
 
 void ThrowLastError(const char* doing, const std::string& name) {
@@ -61,7 +102,8 @@ void ThrowLastError(const char* doing, const std::string& name) {
   throw std::system_error(error, std::generic_category(), doing + name);
 }
 
-TReplacingFile::TReplacingFile(std::string name) : name_(std::move(name)) {
+TReplacingFile::TReplacingFile(std::string name)
+    : name_(std::move(name)), target_(FollowLinks(name_)) {
   struct sigaction remove_temp {};
   remove_temp.sa_handler = RemoveTempAndEnd;
   remove_temp.sa_mask = EndingSignals();
@@ -101,23 +143,52 @@ void TReplacingFile::Commit() {
   if (fd_ < 0) Create();
   if (fchmod(fd_, ModeForName()) != 0) ThrowLastError("cannot set the mode of ", name_);
   if (fsync(fd_) != 0) ThrowLastError("cannot sync ", name_);
-  if (close(std::exchange(fd_, -1)) != 0) ThrowLastError("cannot write ", name_);
+  if (!unnamed_ && close(std::exchange(fd_, -1)) != 0) ThrowLastError("cannot write ", name_);
   {
     TEndingSignalsHeld held;
-    if (std::rename(temp_name_.c_str(), name_.c_str()) != 0)
+    if (unnamed_) LinkUnnamed();
+    if (std::rename(temp_name_.c_str(), target_.c_str()) != 0)
       ThrowLastError("cannot replace ", name_);
     Forget();
   }
+  // The bytes are on disk since the sync; a failing close still says that
+  // something went wrong with the file.
+  if (unnamed_ && close(std::exchange(fd_, -1)) != 0) ThrowLastError("cannot write ", name_);
   SyncFolder();
 }
 
 void TReplacingFile::Create() {
-  std::string temp_name = name_ + ".XXXXXX";
+  fd_ = open(FolderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd_ >= 0) {
+    unnamed_ = true;
+    return;
+  }
+  // The errors of a file system, or a kernel, without unnamed files; any
+  // other error, such as a missing folder, is the caller's to hear.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    ThrowLastError("cannot create a file beside ", name_);
+  }
+  std::string temp_name = target_ + ".XXXXXX";
   TEndingSignalsHeld held;
   fd_ = mkostemp(temp_name.data(), O_CLOEXEC);
   if (fd_ < 0) ThrowLastError("cannot create a file beside ", name_);
   temp_name_ = std::move(temp_name);
   g_temp_name = temp_name_.c_str();
+}
+
+// Gives the unnamed file a temporary name beside the file it replaces; called
+// with the ending signals held, right before the rename.
+void TReplacingFile::LinkUnnamed() {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+  for (;;) {
+    std::string temp_name = TempNameFor(target_);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp_name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temp_name_ = std::move(temp_name);
+      g_temp_name = temp_name_.c_str();
+      return;
+    }
+    if (errno != EEXIST) ThrowLastError("cannot replace ", name_);
+  }
 }
 
 void TReplacingFile::Forget() {
@@ -127,7 +198,7 @@ void TReplacingFile::Forget() {
 
 mode_t TReplacingFile::ModeForName() const {
   struct stat existing {};
-  if (stat(name_.c_str(), &existing) == 0) return existing.st_mode & 07777;
+  if (stat(target_.c_str(), &existing) == 0) return existing.st_mode & 07777;
   if (errno != ENOENT) ThrowLastError("cannot read the mode of ", name_);
   const mode_t mask = umask(0);
   umask(mask);
@@ -135,8 +206,7 @@ mode_t TReplacingFile::ModeForName() const {
 }
 
 void TReplacingFile::SyncFolder() const {
-  const std::filesystem::path folder = std::filesystem::path(name_).parent_path();
-  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) ThrowLastError("cannot sync the folder of ", name_);
   const int synced = fsync(fd);
   const int error = errno;

@@ -16,14 +16,23 @@ namespace ktw52data {
 // it, and the message doing + name ("cannot write " and the file's name).
 [[noreturn]] void ThrowLastError(const char* doing, const std::string& name);
 
-// Writes under a temporary name beside name (made at the first Write) and
-// renames the temporary file over name in Commit. The new file keeps the
+// Writes a new file beside the file that name leads to (made at the first
+// Write) and puts it in that file's place in Commit. When name is a symbolic
+// link, the link stays and the file it leads to, through any chain of links,
+// is replaced, as "sed -i --follow-symlinks" does. The new file keeps the
 // mode of the file it replaces; a new name gets 0644 less the umask.
 //
+// The new file is made without a name (O_TMPFILE) where the file system
+// allows it, so nothing of it is left if the process dies, by SIGKILL
+// included; Commit links it to a temporary name and renames that over the
+// file at once, so a stray name can exist only between those two calls.
+// Where the file system has no unnamed files, it is made under a temporary
+// name beside the file from the start.
+//
 // Every failing call throws std::system_error with its error number and what
-// it was doing to name, and the temporary file is removed: by the destructor
-// when Commit has not succeeded, and by a handler when SIGINT, SIGTERM or
-// SIGHUP ends the process, which then ends by that signal as it would have
+// it was doing to name, and a temporary name is removed: by the destructor
+// when Commit has not succeeded, and by a handler when SIGINT, SIGTERM, SIGHUP
+// or SIGQUIT ends the process, which then ends by that signal as it would have
 // without the handler. While the object lives SIGXFSZ is ignored, so going
 // past a file-size limit fails the write instead of ending the process. One
 // object at a time per process; the destructor puts the signal actions back.
@@ -41,14 +50,20 @@ class TReplacingFile {
 
  private:
   void Create();
+  void LinkUnnamed();
   void Forget();
   mode_t ModeForName() const;
   void SyncFolder() const;
 
+  // name_ as the user gave it, for the messages; target_ the file that it
+  // leads to, the one replaced.
   std::string name_;
+  std::string target_;
   std::string temp_name_;
   int fd_ = -1;
-  std::array<struct sigaction, 4> saved_actions_{};
+  // Whether fd_ is a file without a name.
+  bool unnamed_ = false;
+  std::array<struct sigaction, 5> saved_actions_{};
 };
 
 }  // namespace ktw52data

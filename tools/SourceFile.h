@@ -1,9 +1,13 @@
 // The input of a command, from a named file or standard input, read in large
-// blocks straight from its descriptor, so a failed read is told from the end.
+// blocks straight from its descriptor, so a failed read is told from the end;
+// and the characters a plain-text source may hold.
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,10 +16,22 @@ namespace ktw52data {
 // The name that stands for standard input or output in place of a file's.
 inline constexpr std::string_view kStandardStream = "-";
 
+// A source a command cannot take; the message, which names the source, is
+// complete as it stands.
+class TSourceProblem : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class TSource {
  public:
-  // Opens name, or takes standard input for "-"; throws std::system_error
-  // ("cannot read NAME") when the file does not open.
+  // Opens name, or takes standard input for "-". Throws std::system_error
+  // ("cannot read NAME") when the file does not open, and TSourceProblem
+  // ("ktw52-data: cannot read NAME: not a regular file") for a named file
+  // that is not a regular one: a folder has no lines, and a FIFO or a device
+  // may block or never end, so none of them is read, and opening one never
+  // waits for a FIFO's writer. Standard input is taken as it is, a pipe
+  // included.
   explicit TSource(const std::string& name);
   ~TSource();
   TSource(const TSource&) = delete;
@@ -23,6 +39,12 @@ class TSource {
 
   // The file's name, or "standard input".
   const std::string& Name() const { return name_; }
+
+  // Whether other (from stat or fstat) is the file this reads: the same
+  // device and inode, whatever path or link led to either.
+  bool IsFile(const struct stat& other) const {
+    return other.st_dev == status_.st_dev && other.st_ino == status_.st_ino;
+  }
 
   // The next block; empty at the end. Throws std::system_error ("cannot
   // read NAME") when a read fails.
@@ -35,6 +57,18 @@ class TSource {
   bool owned_;
   std::string buffer_;
   int fd_ = -1;
+  struct stat status_ {};
 };
+
+// What pack takes in a source: the header line holds any byte but CR (its
+// LF ends it), a body line TAB and 32 to 126, the characters the reader gives
+// back as they are. Gives the complaint for a character that cannot stand in
+// its line, or nothing.
+std::string UnfitCharacter(bool header, unsigned char c);
+
+// The problem at a place of a source, as compilers say it:
+// "NAME:LINE:COLUMN: what", lines and columns counted from 1.
+TSourceProblem ProblemAt(const std::string& source_name, std::size_t line, std::size_t column,
+                         const std::string& what);
 
 }  // namespace ktw52data

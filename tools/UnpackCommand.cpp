@@ -1,24 +1,29 @@
 // ktw52-data unpack: the lines the reader gets from a scrambled line file,
-// written out as the reader decodes them.
+// written out as the reader decodes them, a long line part by part, so that
+// memory stays flat whatever the length of a line.
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
 
 #include <iostream>
 #include <string_view>
+#include <system_error>
 
+#include "Arguments.h"
 #include "CD81pvn.h"
 #include "Commands.h"
 #include "LoadedFile.h"
+#include "ReplacingFile.h"
 
 namespace ktw52data {
 namespace {
 
 // Collects output in large blocks and hands each whole block to the stream,
-// so that a file of millions of lines costs a few hundred writes.
+// so that a file of millions of lines costs a few hundred writes. A failed
+// write throws std::system_error ("cannot write standard output"), which
+// ends the read.
 class TBlockWriter {
  public:
   explicit TBlockWriter(std::ostream& out) : out_(out) { block_.reserve(kBlockSize); }
-  ~TBlockWriter() { Flush(); }
   TBlockWriter(const TBlockWriter&) = delete;
   TBlockWriter& operator=(const TBlockWriter&) = delete;
 
@@ -31,7 +36,9 @@ class TBlockWriter {
     block_.push_back(c);
   }
   void Flush() {
-    out_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+    if (!out_.write(block_.data(), static_cast<std::streamsize>(block_.size()))) {
+      ThrowLastError("cannot write ", kStandardOutputName);
+    }
     block_.clear();
   }
 
@@ -41,11 +48,10 @@ class TBlockWriter {
   std::string block_;
 };
 
-// A JSON string of 8-bit text, each byte taken as the code point U+0000 to
-// U+00FF and written in UTF-8.
-void PutJsonString(TBlockWriter& out, std::string_view text) {
+// The characters of a JSON string of 8-bit text, each byte taken as the
+// code point U+0000 to U+00FF and written in UTF-8.
+void PutJsonChars(TBlockWriter& out, std::string_view text) {
   static constexpr const char* kHex = "0123456789abcdef";
-  out.Put('"');
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') {
@@ -61,6 +67,11 @@ void PutJsonString(TBlockWriter& out, std::string_view text) {
       out.Put(static_cast<char>(0x80 | (c & 0x3F)));
     }
   }
+}
+
+void PutJsonString(TBlockWriter& out, std::string_view text) {
+  out.Put('"');
+  PutJsonChars(out, text);
   out.Put('"');
 }
 
@@ -77,13 +88,24 @@ void PutJsonArray(TBlockWriter& out, const std::vector<std::string>& texts) {
 class TPlainLines final : public CD81pvn::TLineSink {
  public:
   explicit TPlainLines(TBlockWriter& out) : out_(out) {}
+  void AddPart(std::string_view chars) override {
+    out_.Put(chars);
+    in_parts_ = true;
+  }
   void Add(const std::string& line) override {
     out_.Put(line);
     out_.Put('\n');
+    in_parts_ = false;
+  }
+  // After an error inside a long line, its start has gone out already; a
+  // line end keeps the output to whole lines.
+  void Finish() {
+    if (in_parts_) out_.Put('\n');
   }
 
  private:
   TBlockWriter& out_;
+  bool in_parts_ = false;
 };
 
 // One JSON document whose "lines" array is written as the lines come; what
@@ -91,11 +113,21 @@ class TPlainLines final : public CD81pvn::TLineSink {
 class TJsonLines final : public CD81pvn::TLineSink {
  public:
   explicit TJsonLines(TBlockWriter& out) : out_(out) { out_.Put("{\"lines\": ["); }
-  void Add(const std::string& line) override {
-    if (lines_++ > 0) out_.Put(", ");
-    PutJsonString(out_, line);
+  void AddPart(std::string_view chars) override {
+    if (!in_parts_) Open();
+    in_parts_ = true;
+    PutJsonChars(out_, chars);
   }
+  void Add(const std::string& line) override {
+    if (!in_parts_) Open();
+    in_parts_ = false;
+    PutJsonChars(out_, line);
+    out_.Put('"');
+  }
+  // After an error inside a long line the string of its start is closed,
+  // so the document stays whole.
   void Finish(const TStreamedLoad& load) {
+    if (in_parts_) out_.Put('"');
     out_.Put("], \"status\": ");
     out_.Put(std::to_string(load.status));
     out_.Put(", \"error\": ");
@@ -114,8 +146,14 @@ class TJsonLines final : public CD81pvn::TLineSink {
   }
 
  private:
+  void Open() {
+    if (lines_++ > 0) out_.Put(", ");
+    out_.Put('"');
+  }
+
   TBlockWriter& out_;
   std::size_t lines_ = 0;
+  bool in_parts_ = false;
 };
 
 // "-" is standard input, which may be a pipe as well as a file.
@@ -142,14 +180,20 @@ void Report(const std::string& shown_name, const TStreamedLoad& load, bool json,
 }  // namespace
 
 int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const bool json = !args.empty() && args[0] == "--json";
-  if (args.size() != (json ? 2u : 1u)) {
-    err << "usage: " << kUnpackSynopsis << "\n";
+  const std::string usage = std::string("usage: ") + kUnpackSynopsis + "\n";
+  const TArguments parsed = ParseArguments(args, {{"--json", false}});
+  if (parsed.problem) {
+    err << "ktw52-data: " << *parsed.problem << '\n' << usage;
     return kExitError;
   }
-  const std::string& file_name = args.back();
+  if (parsed.operands.size() != 1) {
+    err << usage;
+    return kExitError;
+  }
+  const bool json = parsed.Has("--json");
+  const std::string& file_name = parsed.operands[0];
   TStreamedLoad load;
-  {
+  try {
     TBlockWriter writer(out);
     if (json) {
       TJsonLines lines(writer);
@@ -158,7 +202,12 @@ int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } else {
       TPlainLines lines(writer);
       load = Stream(file_name, lines);
+      lines.Finish();
     }
+    writer.Flush();
+    FinishOutput(out);
+  } catch (const std::system_error& failure) {
+    return ReportFailure(failure, err);
   }
   Report(file_name == "-" ? "standard input" : file_name, load, json, err);
   if (load.error) return kExitError;

@@ -1,9 +1,15 @@
 // ktw52-data: packs and reads the quiz's scrambled data files, for whoever
 // writes the quiz content. The quiz itself only reads them.
 // SPDX-License-Identifier: MIT
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <map>
+#include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Commands.h"
@@ -44,6 +50,8 @@ void PrintHelp(std::ostream& out) {
          "  --help     print this help and exit\n"
          "  --version  print the version and exit\n"
          "\n"
+         "Options go anywhere among the file names; -- ends them. Every argument\n"
+         "after read is report text.\n"
          "A SOURCE, OUT or FILE of - is standard input or standard output.\n"
          "Exit status: 0 done, 1 a load with a problem status, a broken content rule or\n"
          "a remark group read as ?, 2 an I/O error (a failed write included), a file\n"
@@ -62,17 +70,17 @@ int Refuse(const std::string& complaint) {
   return ktw52data::kExitError;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+// Runs what the command line asks for, on std::cout.
+int Dispatch(const std::vector<std::string>& args) {
   if (args.empty()) return Refuse("no command given");
   if (args[0] == "--help") {
     PrintHelp(std::cout);
+    ktw52data::FinishOutput(std::cout);
     return ktw52data::kExitOk;
   }
   if (args[0] == "--version") {
     std::cout << "ktw52-data (KTW52) " << KTW52_VERSION << "\n";
+    ktw52data::FinishOutput(std::cout);
     return ktw52data::kExitOk;
   }
   const auto command = kCommands.find(args[0]);
@@ -81,4 +89,39 @@ int main(int argc, char** argv) {
     return Refuse((option ? "unknown option '" : "unknown command '") + args[0] + "'");
   }
   return command->second({args.begin() + 1, args.end()}, std::cout, std::cerr);
+}
+
+// Standard output's last bytes may fail only when it is closed, as on a
+// full disk or a lost network file system; a status of 0 would then claim
+// an output that is not whole. Closed from the start (EBADF) counts as
+// nothing written, for every write to it would have failed already.
+int CloseStandardOutput(int status) {
+  const bool failed_before = std::fflush(stdout) != 0 || std::ferror(stdout);
+  const int error = errno;
+  if (failed_before || (close(STDOUT_FILENO) != 0 && errno != EBADF)) {
+    if (status != ktw52data::kExitOk) return status;
+    return ktw52data::ReportFailure(
+        std::system_error(failed_before ? error : errno, std::generic_category(),
+                          std::string("cannot write ") + ktw52data::kStandardOutputName),
+        std::cerr);
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  int status;
+  // Every command ends with its own message, whatever stops it: a failed
+  // write of the results, or memory that runs out.
+  try {
+    status = Dispatch(args);
+  } catch (const std::system_error& failure) {
+    status = ktw52data::ReportFailure(failure, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "ktw52-data: " << (args.empty() ? "" : args[0] + ": ") << "out of memory\n";
+    status = ktw52data::kExitError;
+  }
+  return CloseStandardOutput(status);
 }

@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -247,6 +249,50 @@ TEST_F(WindowPictureTest, TheWidestQuestionFitsBesideTheCompass) {
   for (const char* key : {"buD0", "buD1", "buD2", "buD3", "buD4", "buD5", "buD6", "buD7"}) {
     SCOPED_TRACE(key);
     EXPECT_FALSE(question.intersects(Control(key)->geometry()));
+  }
+}
+
+// The limits by which the data tool's check holds codes and captions, in
+// the real window: a code of the most characters the check passes fits the
+// question label beside the compass ring and one more does not; the widths
+// the check adds up for a caption are those of the buttons' real font, and
+// its room is the real button's.
+TEST_F(WindowPictureTest, TheChecksLimitsForCodesAndCaptionsAreTheRealOnes) {
+  const auto fits_beside_the_compass = [this](std::size_t length) {
+    // The font has one width for every character, the widest as well.
+    Window().laQuestion.SetCaption(std::string(length, 'W'));
+    const QRect question = Control("laQuestion")->geometry();
+    int ring_left = Window().Widget()->width();
+    for (const char* key : {"buD0", "buD1", "buD2", "buD3", "buD4", "buD5", "buD6", "buD7"}) {
+      ring_left = std::min(ring_left, Control(key)->geometry().left());
+    }
+    return Window().Widget()->rect().contains(question) && question.right() < ring_left;
+  };
+  EXPECT_TRUE(fits_beside_the_compass(QuizRules::kMaxCodeLength));
+  EXPECT_FALSE(fits_beside_the_compass(QuizRules::kMaxCodeLength + 1));
+  const QFontMetrics mono(Control("laQuestion")->font());
+  EXPECT_EQ(mono.horizontalAdvance(QString(7, 'W')), mono.horizontalAdvance(QString(7, 'i')));
+
+  QPushButton* button = nullptr;
+  for (QPushButton* candidate : Window().Widget()->findChildren<QPushButton*>()) {
+    if (candidate->size() == QSize(75, 25) && !candidate->text().contains('&')) button = candidate;
+  }
+  ASSERT_NE(button, nullptr);
+  QStyleOptionButton option;
+  option.initFrom(button);
+  EXPECT_EQ(button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width(),
+            QuizRules::kCaptionRoom);
+  const QFontMetrics metrics(button->font());
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    SCOPED_TRACE(letter);
+    EXPECT_EQ(QuizRules::CaptionWidth(std::string(1, letter)),
+              metrics.horizontalAdvance(QChar(letter)));
+    EXPECT_EQ(QuizRules::LetterAdvance64(letter),
+              std::lround(QFontMetricsF(button->font()).horizontalAdvance(QChar(letter)) * 64));
+  }
+  for (const char* caption : {"discriminator", "precipitation", "mmmmmmmm", "mmmmmmmmm", "wind"}) {
+    SCOPED_TRACE(caption);
+    EXPECT_EQ(QuizRules::CaptionWidth(caption), metrics.horizontalAdvance(caption));
   }
 }
 

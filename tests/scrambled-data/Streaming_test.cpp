@@ -21,11 +21,22 @@ namespace {
 using ktw52data::TLineFileWriter;
 using Lines = std::vector<std::string>;
 
-// Collects what a streaming read hands over.
+// Collects what a streaming read hands over, a line that comes in parts
+// put together again, and the longest piece it was handed.
 class TLinesSink final : public CD81pvn::TLineSink {
  public:
-  void Add(const std::string& line) override { lines.push_back(line); }
+  void AddPart(std::string_view chars) override {
+    start.append(chars);
+    longest_piece = std::max(longest_piece, chars.size());
+  }
+  void Add(const std::string& line) override {
+    lines.push_back(start + line);
+    start.clear();
+    longest_piece = std::max(longest_piece, line.size());
+  }
   Lines lines;
+  std::string start;
+  std::size_t longest_piece = 0;
 };
 
 struct TStreamed {
@@ -33,6 +44,7 @@ struct TStreamed {
   std::uint16_t status = 0;
   std::optional<int> error_code;
   bool last_line_ended = true;
+  std::size_t longest_piece = 0;
 };
 
 template <typename TSource>
@@ -46,6 +58,7 @@ TStreamed Stream(const TSource& source, std::size_t buffer_size = CD81pvn::kRead
     result.error_code = error.Code();
   }
   result.lines = sink.lines;
+  result.longest_piece = sink.longest_piece;
   return result;
 }
 
@@ -124,6 +137,87 @@ TEST_F(StreamingTest, AFileOfManyBuffersReadsBackExactly) {
   const TStreamed streamed = Stream(path);
   EXPECT_EQ(streamed.lines, expected);
   EXPECT_TRUE(streamed.last_line_ended);
+}
+
+// Lines far longer than a part: each reaches the sink in parts, none whole,
+// and put together they are the lines written; a line cut by the file's
+// end gets no end and is not among the lines.
+TEST_F(StreamingTest, ALineOfAnyLengthComesInPartsAndReadsBackWhole) {
+  constexpr std::size_t kPart = CD81pvn::kLinePartLength;
+  const std::string long_line(5 * kPart + 123, 'L');
+  struct Case {
+    const char* name;
+    std::string header;  // as stored
+    std::optional<std::string> raw_header;
+    Lines body;
+    bool last_line_ended;
+    bool cut_in_last_line;
+  };
+  const Case kCases[] = {
+      {"a long header line", long_line + "47", {}, {"short"}, true, false},
+      {"a long header line ended by a lone LF",
+       long_line + "4\n",
+       long_line + "4\n",
+       {"x"},
+       true,
+       false},
+      {"a long body line between short ones", "Long 47", {}, {"a", long_line, "b"}, true, false},
+      {"a last line of exactly two parts without its line end",
+       "Long 47",
+       {},
+       {"a", std::string(2 * kPart, 'P')},
+       false,
+       false},
+      {"a file cut inside the line end of a long line",
+       "Long 47",
+       {},
+       {"a", long_line},
+       true,
+       true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TLineFileWriter writer(c.header, {.seed = 3, .length_byte = {}, .raw_header = c.raw_header});
+    for (std::size_t i = 0; i < c.body.size(); ++i) {
+      writer.AddChars(c.body[i]);
+      if (i + 1 < c.body.size() || c.last_line_ended) writer.AddLineEnd();
+    }
+    std::string bytes = writer.Bytes();
+    // Every byte of a line end is needed, so without its last one the file
+    // ends inside a record.
+    if (c.cut_in_last_line) bytes.pop_back();
+    const TStreamed result = Stream(WriteFile(bytes));
+    Lines expected = {c.header};
+    expected.insert(expected.end(), c.body.begin(), c.body.end() - (c.cut_in_last_line ? 1 : 0));
+    EXPECT_TRUE(result.lines == expected) << "the lines differ";
+    EXPECT_EQ(result.error_code, c.cut_in_last_line
+                                     ? std::optional<int>(scrambled::kReadBeyondEndOfFile)
+                                     : std::nullopt);
+    if (!c.cut_in_last_line) {
+      EXPECT_EQ(result.last_line_ended, c.last_line_ended);
+    }
+    EXPECT_LE(result.longest_piece, kPart + CD81pvn::kReadAheadSize);
+  }
+}
+
+// A store gives back only the first 4096 characters of a line, so of a line
+// that comes in parts it keeps no more.
+TEST_F(StreamingTest, AStoreKeepsTheFirstCharactersOfALineThatCameInParts) {
+  std::string long_line(3 * CD81pvn::kLinePartLength, 'L');
+  long_line.replace(0, 5, "start");
+  TLineFileWriter writer("Long 47");
+  for (const std::string& line : {std::string("before"), long_line, std::string(5000, 'm')}) {
+    writer.AddLine(line);
+  }
+  scrambled::TStringLineStore store;
+  CD81pvn::TStoreSink sink(store);
+  std::uint16_t status = 0;
+  CD81pvn::ReadLineFile(WriteFile(writer.Bytes()), sink, status);
+  ASSERT_EQ(store.Count(), 4u);
+  EXPECT_EQ(store.Lines()[1], "before");
+  EXPECT_EQ(store.Lines()[2], long_line.substr(0, scrambled::TLineStore::kMaxLineRead));
+  EXPECT_EQ(store.Line(2), long_line.substr(0, scrambled::TLineStore::kMaxLineRead));
+  EXPECT_EQ(store.Lines()[3], std::string(5000, 'm')) << "a line that came whole stays whole";
 }
 
 TEST_F(StreamingTest, TellsWhetherTheLastLineEndedWithItsLineEnd) {

@@ -86,9 +86,44 @@ TEST_F(CaptionsTest, ACaptionPastTheGridBuildsNothing) {
 TEST_F(CaptionsTest, BadUsageAndUnreadableFilesGiveStatusTwo) {
   const std::string questions = WriteFile("questions.txt", Text(kQuestions));
   EXPECT_EQ(Run(ktw52data::Captions, {questions}).exit_status, 2);
-  const auto missing = Run(ktw52data::Captions, {questions, PathOf("missing.txt")});
-  EXPECT_EQ(missing.exit_status, 2);
-  EXPECT_NE(missing.err.find("missing.txt: cannot be read"), std::string::npos) << missing.err;
+  std::filesystem::create_directory(PathOf("folder"));
+  const std::string not_regular = ": not a regular file (a folder, a FIFO or a device)\n";
+  struct Case {
+    const char* name;
+    std::string captions;
+    std::string err;  // all of it
+  };
+  const Case kCases[] = {
+      {"a missing file", PathOf("missing.txt"),
+       "ktw52-data: cannot read " + PathOf("missing.txt") +
+           ": No such file or directory (error 2)\n"},
+      {"a folder", PathOf("folder"), "ktw52-data: cannot read " + PathOf("folder") + not_regular},
+      {"a device that never ends", "/dev/zero", "ktw52-data: cannot read /dev/zero" + not_regular},
+      {"a binary file", WriteFile("binary.txt", std::string("ok\nab\0cd\n", 9)),
+       PathOf("binary.txt") +
+           ":2:3: character 0x00 cannot stand in a body line (TAB and 32 to 126 only)\n"},
+      {"a CR in the header line", WriteFile("cr.txt", "ab\r\ncd\n"),
+       PathOf("cr.txt") + ":1:3: a CR cannot stand in the header line\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const auto run = Run(ktw52data::Captions, {questions, c.captions});
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// Of a line the survey keeps what the quiz would get, so a line of any
+// length costs no more than that; the words past it count for nothing.
+TEST_F(CaptionsTest, OfALongLineOnlyWhatTheQuizGetsCounts) {
+  const std::string long_answer = "peak wind" + std::string(5000, ' ') + "zzzz";
+  const std::string questions =
+      WriteFile("questions.txt", "HD\\peak\nPK WND\\" + long_answer + "\n");
+  const std::string captions = WriteFile("captions.txt", "peak\nwind\n");
+  const auto run = Run(ktw52data::Captions, {questions, captions});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_NE(run.out.find("questions built: 2 of 2"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST_F(CheckTest, AnswersBuildFromCaptionsCompassWordsAndNumberRuns) {
   questions.push_back("Q2\\ab 0159 ac 30");
   questions.push_back("Q3\\ab 998.2 ac 0.09");
   questions.push_back("RING\\north northeast east southeast south southwest west northwest");
+  // As wide a code as the question label shows.
+  questions.push_back("PK WND 28045/1715X\\ab");
   const auto run = Check(questions, FiftySixCaptions());
   EXPECT_EQ(run.exit_status, 0) << run.err;
 }
@@ -81,6 +83,25 @@ TEST_F(CheckTest, EachBrokenQuestionRuleNamesItsLineTokenAndRule) {
       {"an upper-case word", 2, "PK\\aa Ab", "line 2 (source line 3): \"Ab\": lower-case:"},
       {"the header's code again", 2, "HD\\ab",
        "line 2 (source line 3): \"HD\": code-unique: line 0 has the same code"},
+      // What the window cannot show or the user cannot enter.
+      {"a code wider than the question label", 2, "PK WND 28045/171500\\aa",
+       "line 2 (source line 3): \"PK WND 28045/171500\": code-fits: the code has 19 characters; "
+       "the question label beside the compass ring shows 18"},
+      {"a header code of 300 characters", 0, std::string(300, 'H') + "\\aa north 1/2",
+       "line 0 (source line 1): \"HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH...\": code-fits: the code "
+       "has 300 characters"},
+      {"a TAB inside an answer", 2, "PK\\aa\tab",
+       "line 2 (source line 3): \"aa\tab\": control-character: the answer holds control "
+       "character 0x09"},
+      {"an LF inside an answer", 2, "PK\\aa\nab",
+       "line 2 (source line 3): \"aa\nab\": control-character: the answer holds control "
+       "character 0x0A"},
+      {"a code of blanks only", 2, "   \\aa",
+       "line 2 (source line 3): \"   \": code-blank: the code is blanks only"},
+      {"the undecodable-byte mark in a code", 2, "PK*\\aa",
+       "line 2 (source line 3): \"PK*\": undecodable: the code holds '*'"},
+      {"the undecodable-byte mark in an answer", 2, "PK\\a*",
+       "line 2 (source line 3): \"a*\": undecodable: the answer holds '*'"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -96,6 +117,8 @@ TEST_F(CheckTest, EachBrokenQuestionRuleNamesItsLineTokenAndRule) {
     EXPECT_EQ(run.out.find("clean"), std::string::npos) << run.out;
   }
 }
+
+const std::string kLongCaption(300, 'z');
 
 TEST_F(CheckTest, EachBrokenCaptionRuleNamesItsLineTokenAndRule) {
   struct Case {
@@ -117,6 +140,12 @@ TEST_F(CheckTest, EachBrokenCaptionRuleNamesItsLineTokenAndRule) {
        "line 9 (source line 10): \"ab\": caption-distinct: line 1 has the same caption"},
       {"a caption no answer needs", 30, "zz", "line 30 (source line 31): \"zz\": caption-used:"},
       {"an unused header caption", 0, "zz", "line 0 (source line 1): \"zz\": caption-used:"},
+      {"a caption wider than its button", 7, "mmmmmmmmm",
+       "line 7 (source line 8): \"mmmmmmmmm\": caption-fits: the caption is 82 pixels wide; its "
+       "75 x 25 button has room for 73"},
+      {"a caption of 300 characters", 7, kLongCaption.c_str(),
+       "line 7 (source line 8): \"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...\": caption-fits: the "
+       "caption is 1650 pixels wide"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -316,7 +345,8 @@ TEST_F(CheckTest, EachLimitOfTheReaderNamesItsFileLineAndRule) {
        "ButtonText.bin line 0 (source line 1): \"\x7f\": showable: the header line holds byte "
        "0x7F"},
       {"a tab in a code", "QSet.bin", 2, "PK\tWND\\aa", false,
-       "QSet.bin line 2 (source line 3): \"PK\tWND\": showable: the code holds byte 0x09"},
+       "QSet.bin line 2 (source line 3): \"PK\tWND\": control-character: the code holds "
+       "control character 0x09"},
       {"a question set cut after a complete record", "QSet.bin", 2, "CLD\\clou", true,
        "QSet.bin line 2 (source line 3): \"CLD\\clou\": line-end: the last line has no line "
        "end: the file may have been cut short"},

@@ -332,4 +332,78 @@ TEST_F(HostileTest, PackRefusesOutputsItCannotWriteAndKeepsTheExistingFile) {
   EXPECT_EQ(FilesInFolder(), (Lines{"out.bin", "plain", "s.txt"})) << "no temporary file is left";
 }
 
+// ---- memory ----------------------------------------------------------------
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// No line is held whole: with its address space held to 16 MiB, each command
+// reads or writes lines longer than that, the header line as well as a body
+// line, and ends as it would without the limit. The sanitizer's runtime
+// alone takes more address space than that, so its build leaves this out.
+TEST_F(HostileTest, ALineLongerThanTheMemoryAllowedPacksUnpacksAndChecks) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer reserves more than the limit";
+  constexpr std::size_t kLimit = 16 * 1024 * 1024;
+  const std::string long_line(24 * 1024 * 1024, 'L');
+  const std::string header_source =
+      WriteFile("header.txt", long_line + "47\n" + "PK WND\\peak wind\n");
+  const std::string body_source = WriteFile("body.txt", "HD\\a\nX\\" + long_line + "\n");
+  WriteFile("captions.txt", "peak\nwind\n");
+  const auto limited = [kLimit] {
+    const rlimit limit{kLimit, kLimit};
+    setrlimit(RLIMIT_AS, &limit);
+    dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+  };
+  struct Case {
+    const char* name;
+    Lines args;
+    int code;
+  };
+  const Case kCases[] = {
+      {"pack of a long header line", {"pack", header_source, PathOf("header.bin")}, 0},
+      {"pack of a long body line", {"pack", body_source, PathOf("body.bin")}, 0},
+      {"unpack of a long header line", {"unpack", PathOf("header.bin")}, 0},
+      {"unpack of a long body line", {"unpack", PathOf("body.bin")}, 0},
+      {"unpack as JSON of a long body line", {"unpack", "--json", PathOf("body.bin")}, 0},
+      {"check of a long body line", {"check", PathOf("body.bin"), PathOf("header.bin")}, 1},
+      {"captions of a long header line", {"captions", header_source, PathOf("captions.txt")}, 0},
+      {"captions of a long body line", {"captions", body_source, PathOf("captions.txt")}, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const TProcess run = RunTool(c.args, limited);
+    EXPECT_FALSE(run.signaled) << "signal " << run.code;
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_EQ(run.err.find("out of memory"), std::string::npos) << run.err;
+  }
+  // What went out under the limit is whole.
+  EXPECT_TRUE(Unpack({PathOf("body.bin")}).out == ReadFile("body.txt")) << "the lines differ";
+}
+
+// Memory that runs out ends a command with its own message and status 2,
+// never an abort.
+TEST_F(HostileTest, MemoryThatRunsOutEndsACommandWithItsMessage) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer reserves more than the limit";
+  const std::string questions = WriteFile("questions.txt", "HD\\a\n");
+  std::string many_lines;
+  for (int i = 0; i < 400000; ++i) many_lines += "Q" + std::to_string(i) + "\\a b c\n";
+  const std::string captions = WriteFile("captions.txt", many_lines);
+  const TProcess run = RunTool({"captions", questions, captions}, [] {
+    const rlimit limit{16 * 1024 * 1024, 16 * 1024 * 1024};
+    setrlimit(RLIMIT_AS, &limit);
+  });
+  EXPECT_FALSE(run.signaled) << "signal " << run.code;
+  EXPECT_EQ(run.code, ktw52data::kExitError);
+  EXPECT_EQ(run.err, "ktw52-data: captions: out of memory\n");
+}
+
 }  // namespace

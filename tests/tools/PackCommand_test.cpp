@@ -8,9 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <iostream>
 #include <random>
+#include <utility>
 
 #include "LineFileWriter.h"
 #include "ToolFixture.h"
@@ -91,6 +95,63 @@ TEST_F(ToolTest, UnusableOutputsAreRefusedAndLeaveNothingBehind) {
   }
   EXPECT_EQ(FilesInFolder(), (Lines{"folder", "locked", "s.txt"}));
   EXPECT_TRUE(std::filesystem::is_empty(PathOf("folder")));
+}
+
+// An OUT that is a symbolic link, or a chain of them, keeps the link; the
+// file it leads to is replaced, or made where the link points to none yet.
+TEST_F(ToolTest, AnOutputThatIsALinkKeepsTheLinkAndTheFileItLeadsToIsReplaced) {
+  const std::string source = WriteFile("s.txt", "Header47\nbody\n");
+  std::filesystem::create_directory(PathOf("data"));
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link, what it points to
+    bool target_exists;
+    std::string target;  // the file replaced, in the test folder
+  };
+  const Case kCases[] = {
+      {"a link beside its file", {{"out.bin", "real.bin"}}, true, "real.bin"},
+      {"a link into a folder", {{"out.bin", "data/real.bin"}}, true, "data/real.bin"},
+      {"a link by its full path", {{"out.bin", PathOf("data/real.bin")}}, true, "data/real.bin"},
+      {"a chain of two links",
+       {{"out.bin", "data/middle.bin"}, {"data/middle.bin", "real.bin"}},
+       true,
+       "data/real.bin"},
+      {"a link to no file yet", {{"out.bin", "data/real.bin"}}, false, "data/real.bin"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"out.bin", "real.bin", "data/real.bin", "data/middle.bin"}) {
+      std::filesystem::remove(PathOf(name));
+    }
+    if (c.target_exists) {
+      WriteFile(c.target, "existing");
+      chmod(PathOf(c.target).c_str(), 0640);
+    }
+    for (const auto& [link, points_to] : c.links) {
+      std::filesystem::create_symlink(points_to, PathOf(link));
+    }
+    const auto run = Pack({source, PathOf("out.bin")});
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    for (const auto& [link, points_to] : c.links) {
+      EXPECT_TRUE(std::filesystem::is_symlink(PathOf(link))) << link;
+      EXPECT_EQ(std::filesystem::read_symlink(PathOf(link)), points_to) << link;
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(PathOf(c.target)));
+    EXPECT_EQ(Unpack({PathOf(c.target)}).out, "Header47\nbody\n");
+    if (c.target_exists) {
+      struct stat status {};
+      stat(PathOf(c.target).c_str(), &status);
+      EXPECT_EQ(status.st_mode & 07777, 0640u) << "the mode of the file replaced";
+    }
+    Lines in_data;
+    for (const auto& entry : std::filesystem::directory_iterator(PathOf("data"))) {
+      in_data.push_back(entry.path().filename().string());
+    }
+    std::sort(in_data.begin(), in_data.end());
+    const std::size_t expected_in_data =
+        (c.target.rfind("data/", 0) == 0 ? 1 : 0) + (c.links.size() == 2 ? 1 : 0);
+    EXPECT_EQ(in_data.size(), expected_in_data) << "a file left beside the target";
+  }
 }
 
 // A source of several MiB: lines of 20 to 80 characters, and among them one
@@ -224,14 +285,31 @@ class PackProcessTest : public ToolTest {
     return status.st_mode & 07777;
   }
 
-  // Waits until a file whose name starts with prefix is in the folder.
-  bool AppearsInFolder(const std::string& prefix) const {
+  // Waits until the process holds a file of the test's folder open: the new
+  // file, named or not (an unnamed one shows as "FOLDER/#INODE (deleted)").
+  bool HoldsAFileOfTheFolder(pid_t pid) const {
+    const std::string folder =
+        std::filesystem::path(PathOf("out.bin")).parent_path().string() + "/";
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
     for (const auto deadline = Clock::now() + kPatience; Clock::now() < deadline;) {
-      for (const std::string& name : FilesInFolder())
-        if (name.rfind(prefix, 0) == 0) return true;
+      std::error_code error;
+      for (const auto& entry : std::filesystem::directory_iterator(fds, error)) {
+        const auto target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && target.string().rfind(folder, 0) == 0) return true;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
+  }
+
+  // Whether the test's folder takes files without a name, as the tool makes
+  // its new file where it can.
+  bool FolderHasUnnamedFiles() const {
+    const std::string folder = std::filesystem::path(PathOf("out.bin")).parent_path().string();
+    const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
   }
 
   // Starts pack on a source fed through a pipe and feeds it the first half
@@ -239,13 +317,13 @@ class PackProcessTest : public ToolTest {
   // temporary file, which the tool then holds open, waiting for the rest.
   std::unique_ptr<TToolProcess> StartHalfway(TSourcePipe& pipe, const Lines& source,
                                              const std::function<void()>& in_child = {}) {
-    auto tool = std::make_unique<TToolProcess>(Lines{"pack", "/dev/stdin", PathOf("out.bin")}, [&] {
+    auto tool = std::make_unique<TToolProcess>(Lines{"pack", "-", PathOf("out.bin")}, [&] {
       if (in_child) in_child();
       pipe.AsStandardInput()();
     });
     const std::string text = Joined(source);
     EXPECT_TRUE(pipe.Write(std::string_view(text).substr(0, text.size() / 2)));
-    EXPECT_TRUE(AppearsInFolder("out.bin.")) << "no temporary file while the tool packs";
+    EXPECT_TRUE(HoldsAFileOfTheFolder(tool->Pid())) << "no new file while the tool packs";
     return tool;
   }
 
@@ -253,14 +331,24 @@ class PackProcessTest : public ToolTest {
   void (*saved_sigpipe_)(int) = SIG_DFL;
 };
 
+// SIGKILL cannot be caught: only a new file without a name leaves nothing
+// behind then, which the file system must allow. SIGQUIT would dump a core,
+// which the tool is not let to.
 TEST_F(PackProcessTest, PackEndedBySignalHalfwayLeavesNoFileAndTheOutputAsItWas) {
   const Lines source = LargeSource();
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGKILL}) {
     SCOPED_TRACE(strsignal(signal_number));
+    if (signal_number == SIGKILL && !FolderHasUnnamedFiles()) {
+      std::cout << "note: SIGKILL left out, the test folder's file system has no unnamed files\n";
+      continue;
+    }
     WriteFile("out.bin", "existing");
     chmod(PathOf("out.bin").c_str(), 0640);
     TSourcePipe pipe;
-    const auto tool = StartHalfway(pipe, source);
+    const auto tool = StartHalfway(pipe, source, [] {
+      const rlimit no_core{0, 0};
+      setrlimit(RLIMIT_CORE, &no_core);
+    });
     kill(tool->Pid(), signal_number);
     const TProcess run = tool->Wait(kPatience);
     EXPECT_TRUE(run.signaled);

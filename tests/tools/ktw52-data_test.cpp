@@ -4,13 +4,18 @@
 // SPDX-License-Identifier: MIT
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "LineFileWriter.h"
 #include "ToolFixture.h"
 #include "ToolProcess.h"
 
@@ -87,10 +92,24 @@ TEST_F(ToolTest, DashPacksFromStandardInputAndToStandardOutput) {
 }
 
 // Each failure is one line: the program, what it could not do with which
-// file, and the system's error text and number.
+// file, and the system's error text and number. However SOURCE and OUT are
+// named, a pack into its own source is one of them, and so is one whose
+// standard input or output is the source; the source stays as it was.
 TEST_F(ToolTest, EachFileErrorOfPackIsSaidOnceWithTheFilesName) {
-  const std::string source = WriteFile("s.txt", "Header47\nbody\n");
+  const std::string text = "Header47\nbody\n";
+  const std::string source = WriteFile("s.txt", text);
   std::filesystem::create_directory(PathOf("folder"));
+  ASSERT_EQ(mkfifo(PathOf("fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("s.txt", PathOf("link.txt"));
+  std::filesystem::create_hard_link(source, PathOf("hard.txt"));
+  const std::string not_regular = ": not a regular file (a folder, a FIFO or a device)\n";
+  const auto own_source = [&source](const std::string& out) {
+    return "ktw52-data: " + out + " is the same file as the source " + source +
+           "; it is left as it is\n";
+  };
+  const auto append_to_source = [source] {
+    dup2(open(source.c_str(), O_WRONLY | O_APPEND), STDOUT_FILENO);
+  };
   struct Case {
     const char* name;
     Lines args;
@@ -108,7 +127,16 @@ TEST_F(ToolTest, EachFileErrorOfPackIsSaidOnceWithTheFilesName) {
       {"a folder as the source",
        {"pack", PathOf("folder"), PathOf("out.bin")},
        {},
-       "ktw52-data: cannot read " + PathOf("folder") + error(EISDIR)},
+       "ktw52-data: cannot read " + PathOf("folder") +
+           ": not a regular file (a folder, a FIFO or a device)\n"},
+      {"a FIFO without a writer as the source",
+       {"pack", PathOf("fifo"), PathOf("out.bin")},
+       [] { alarm(10); },
+       "ktw52-data: cannot read " + PathOf("fifo") + not_regular},
+      {"a device that never ends as the source",
+       {"pack", "/dev/zero", PathOf("out.bin")},
+       [] { alarm(10); },
+       "ktw52-data: cannot read /dev/zero" + not_regular},
       {"a folder as standard input",
        {"pack", "-", PathOf("out.bin")},
        InputFrom(PathOf("folder")),
@@ -133,6 +161,29 @@ TEST_F(ToolTest, EachFileErrorOfPackIsSaidOnceWithTheFilesName) {
        {"pack", "-", "-"},
        InputFrom(WriteFile("bad.txt", "Hd\n\x7f\n")),
        "standard input:2:1: character 0x7F cannot stand in a body line (TAB and 32 to 126 only)\n"},
+      {"the source as the output", {"pack", source, source}, {}, own_source(source)},
+      {"another path to the source",
+       {"pack", source, PathOf("./s.txt")},
+       {},
+       own_source(PathOf("./s.txt"))},
+      {"a symbolic link to the source",
+       {"pack", source, PathOf("link.txt")},
+       {},
+       own_source(PathOf("link.txt"))},
+      {"a hard link to the source",
+       {"pack", source, PathOf("hard.txt")},
+       {},
+       own_source(PathOf("hard.txt"))},
+      {"standard input that is the output",
+       {"pack", "-", source},
+       InputFrom(source),
+       "ktw52-data: " + source +
+           " is the same file as the source standard input; it is left as "
+           "it is\n"},
+      {"standard output that is the source",
+       {"pack", source, "-"},
+       append_to_source,
+       own_source("standard output")},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -140,8 +191,148 @@ TEST_F(ToolTest, EachFileErrorOfPackIsSaidOnceWithTheFilesName) {
     EXPECT_FALSE(run.signaled);
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err, c.err);
-    EXPECT_EQ(FilesInFolder(), (Lines{"bad.txt", "folder", "s.txt"}));
+    EXPECT_EQ(FilesInFolder(),
+              (Lines{"bad.txt", "fifo", "folder", "hard.txt", "link.txt", "s.txt"}));
     EXPECT_TRUE(std::filesystem::is_empty(PathOf("folder")));
+    EXPECT_EQ(ReadFile("s.txt"), text);
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("link.txt")));
+  }
+}
+
+// Options stand anywhere among the file names, GNU style, and -- ends them;
+// an unknown one is an error that writes nothing. Every argument after read
+// is report text.
+TEST_F(ToolTest, OptionsAreTakenAnywhereAndAnUnknownOneWritesNothing) {
+  const std::string source = WriteFile("q.txt", "Header47\nline\n");
+  WriteFile("-x", "Dash file 47\nline\n");
+  ASSERT_EQ(RunTool({"pack", source, PathOf("seeded.bin"), "--seed", "7"}).code, 0);
+  const std::string seeded = ReadFile("seeded.bin");
+  const Lines kFiles = {"-x", "q.txt", "seeded.bin"};
+  // In the test's folder, where the file named -x is.
+  const std::string folder = PathOf(".");
+  const auto in_folder = [folder] {
+    if (chdir(folder.c_str()) != 0) _exit(126);
+  };
+  struct Case {
+    const char* name;
+    Lines args;
+    int code;
+    std::string err_begins;
+    std::string created;  // the file the run leaves, if any
+  };
+  const Case kCases[] = {
+      {"an unknown option after the files",
+       {"pack", source, PathOf("out.bin"), "--verbose"},
+       2,
+       "ktw52-data: unknown option '--verbose'\nusage: ",
+       ""},
+      {"an unknown option before the files",
+       {"pack", "--bogus", source, PathOf("out.bin")},
+       2,
+       "ktw52-data: unknown option '--bogus'\nusage: ",
+       ""},
+      {"an unknown short option",
+       {"pack", source, "-v", PathOf("out.bin")},
+       2,
+       "ktw52-data: unknown option '-v'\n",
+       ""},
+      {"a value to an option that takes none",
+       {"unpack", "--json=yes", PathOf("seeded.bin")},
+       2,
+       "ktw52-data: option '--json' takes no value\n",
+       ""},
+      {"--seed without its value",
+       {"pack", source, PathOf("out.bin"), "--seed"},
+       2,
+       "ktw52-data: option '--seed' needs a value\n",
+       ""},
+      {"an unknown option to check",
+       {"check", "--strict", source, source},
+       2,
+       "ktw52-data: unknown option '--strict'\n",
+       ""},
+      {"an unknown option to captions",
+       {"captions", source, source, "--all"},
+       2,
+       "ktw52-data: unknown option '--all'\n",
+       ""},
+      {"--seed before the files",
+       {"pack", "--seed", "7", source, PathOf("out.bin")},
+       0,
+       "",
+       "out.bin"},
+      {"--seed=N between the files",
+       {"pack", source, "--seed=7", PathOf("out.bin")},
+       0,
+       "",
+       "out.bin"},
+      {"-- before a file named like an option",
+       {"pack", "--", "-x", PathOf("out.bin")},
+       0,
+       "",
+       "out.bin"},
+      {"--json after the file", {"unpack", PathOf("seeded.bin"), "--json"}, 0, "", ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(PathOf("out.bin"));
+    const TProcess run = RunTool(c.args, in_folder);
+    EXPECT_FALSE(run.signaled);
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_EQ(run.err.rfind(c.err_begins, 0), 0u) << run.err;
+    if (c.code != 0) {
+      EXPECT_EQ(run.out, "");
+    }
+    Lines expected = kFiles;
+    if (!c.created.empty()) expected.push_back(c.created);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesInFolder(), expected);
+  }
+  EXPECT_EQ(RunTool({"pack", "--seed", "7", source, PathOf("out.bin")}).code, 0);
+  EXPECT_TRUE(ReadFile("out.bin") == seeded) << "--seed before the files seeds alike";
+  EXPECT_EQ(RunTool({"pack", "--", "-x", PathOf("out.bin")}, in_folder).code, 0);
+  EXPECT_EQ(Unpack({PathOf("out.bin")}).out, "Dash file 47\nline\n");
+  EXPECT_EQ(RunTool({"unpack", PathOf("seeded.bin"), "--json"}).out.rfind("{\"lines\": [", 0), 0u);
+  // read's arguments are all report text, those that look like options too.
+  const TProcess read = RunTool({"read", "RMK", "-RA", "--bogus"});
+  EXPECT_EQ(read.code, 1) << read.err;
+  EXPECT_NE(read.out.find("--bogus\t?"), std::string::npos) << read.out;
+  EXPECT_EQ(read.err, "");
+}
+
+// Each command's results on a full disk: the failed write is said, with the
+// output's name and the error, and the status is 2, never 0; so for output
+// too small to fill a buffer, which fails only when flushed.
+TEST_F(ToolTest, EachCommandSaysAFailedWriteOfItsOutputAndGivesTwo) {
+  ktw52data::TLineFileWriter small("Small 47");
+  small.AddLine("PK WND\\peak wind");
+  const std::string small_file = WriteFile("small.bin", small.Bytes());
+  ktw52data::TLineFileWriter large("Large 47");
+  for (int i = 0; i < 100000; ++i) large.AddLine("line " + std::to_string(i));
+  const std::string large_file = WriteFile("large.bin", large.Bytes());
+  const std::string questions = WriteFile("questions.txt", "HD\\peak\nPK WND\\peak wind\n");
+  const std::string captions = WriteFile("captions.txt", "peak\nwind\n");
+  const auto to_full_disk = [] { dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); };
+  const Lines kCases[] = {
+      {"unpack", small_file},
+      {"unpack", large_file},
+      {"unpack", "--json", small_file},
+      {"unpack", "--json", large_file},
+      {"check", KTW52_DATA_DIR "/QSet.bin", KTW52_DATA_DIR "/ButtonText.bin"},
+      {"captions", questions, captions},
+      {"read", "RMK", "AO2", "SLP982"},
+      {"pack", questions, "-"},
+      {"--help"},
+      {"--version"},
+  };
+  for (const Lines& args : kCases) {
+    SCOPED_TRACE(args[0] + " " + args.back());
+    const TProcess run = RunTool(args, to_full_disk);
+    EXPECT_FALSE(run.signaled);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err,
+              "ktw52-data: cannot write standard output: " + std::string(strerror(ENOSPC)) +
+                  " (error " + std::to_string(ENOSPC) + ")\n");
   }
 }
 

@@ -1,0 +1,54 @@
+#!/bin/bash
+# KTW52 that cannot open its display says so in one line, naming the display
+# and xvfb-run, and exits with 1, whatever the cause: no display at all, a
+# display that does not exist (a stale ssh session), an unknown platform
+# plugin. Never Qt's abort.
+# SPDX-License-Identifier: MIT
+#
+# Arguments: KTW52 (the program)
+set -u
+program=$1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A display number with no server: no socket of that number in the X folder.
+number=4093
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+  number=$((number + 1))
+done
+
+# name | environment for env | what the line must name
+cases=(
+  "no display at all||xvfb-run"
+  "a display that does not exist|DISPLAY=:$number|':$number'"
+  "a display that does not exist, named on the command line|DISPLAY=:$number -- -display :$number|':$number'"
+  "an unknown platform plugin|QT_QPA_PLATFORM=nosuchplugin|'nosuchplugin'"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r name environment named <<<"$row"
+  arguments=()
+  if [[ "$environment" == *" -- "* ]]; then
+    read -r -a arguments <<<"${environment#* -- }"
+    environment=${environment%% -- *}
+  fi
+  # shellcheck disable=SC2086 # the row's environment is words for env
+  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $environment \
+    "$program" "${arguments[@]}" >"$work/out" 2>"$work/err")
+  status=$?
+  problem=""
+  [ "$status" -eq 1 ] || problem="exit status $status, not 1"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || problem="$problem; not one line on standard error"
+  grep -qF -- "$named" "$work/err" || problem="$problem; the line does not name $named"
+  grep -qF xvfb-run "$work/err" || problem="$problem; the line does not name xvfb-run"
+  [ -s "$work/out" ] && problem="$problem; standard output is not empty"
+  if [ -n "$problem" ]; then
+    echo "FAIL: $name: ${problem#; }"
+    sed 's/^/  stderr: /' "$work/err"
+    failures=$((failures + 1))
+  else
+    echo "ok: $name: $(cat "$work/err")"
+  fi
+done
+exit $((failures > 0))

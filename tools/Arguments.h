@@ -1,0 +1,40 @@
+// The command line of a ktw52-data command, taken apart GNU style: options
+// anywhere among the file names, "--" ending them.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ktw52data {
+
+// An option a command takes: its long name with the dashes ("--seed"), and
+// whether a value follows it, as the next argument or after '='.
+struct TOptionSpec {
+  std::string_view name;
+  bool takes_value;
+};
+
+struct TArguments {
+  // Each option given, by name, with its value (empty for a flag); the last
+  // one given stands.
+  std::map<std::string, std::string, std::less<>> options;
+  // The other arguments in their order: the file names.
+  std::vector<std::string> operands;
+  // What is wrong with the command line, when something is: an option the
+  // command does not take, or one whose value is missing.
+  std::optional<std::string> problem;
+
+  bool Has(std::string_view name) const { return options.contains(name); }
+};
+
+// Every argument that begins with '-' and is more than "-" is an option,
+// wherever it stands, until "--"; everything after "--" is a file name,
+// "-x" included. A lone "-" names standard input or output.
+TArguments ParseArguments(const std::vector<std::string>& args,
+                          const std::vector<TOptionSpec>& specs);
+
+}  // namespace ktw52data
