@@ -43,7 +43,6 @@ void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool TControl::Focused() const { return widget_->hasFocus(); }
 
 int TControl::TabOrder() const { return owner_.TabOrderOf(*this); }
-void TControl::SetTabOrder(int order) { owner_.MoveInTabOrder(*this, order); }
 
 void TControl::SetHint(const std::string& hint) { widget_->setToolTip(ToQString(hint)); }
 

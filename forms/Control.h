@@ -54,10 +54,10 @@ class TControl : public TComponent {
   void SetFocus();
   bool Focused() const;
 
-  // Place in the form's tab order, 0 first. Controls that take no focus
-  // (labels) have none and report -1; setting it on them does nothing.
+  // Place in the form's tab order, 0 first: the order in which the controls
+  // that take the focus were created. Controls that take no focus (labels)
+  // have none and report -1.
   int TabOrder() const;
-  void SetTabOrder(int order);
 
   // The tooltip text.
   void SetHint(const std::string& hint);
