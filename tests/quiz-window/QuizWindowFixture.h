@@ -110,6 +110,15 @@ class QuizWindowTest : public testing::Test {
 
   void WriteQuestions(const std::string& bytes) { folder_.Write("QSet.bin", bytes); }
   void WriteLabels(const std::string& bytes) { folder_.Write("ButtonText.bin", bytes); }
+  // Leaves the folder with just the files given: a file that is nothing is
+  // missing.
+  void WriteOnly(const std::optional<std::string>& questions,
+                 const std::optional<std::string>& labels) {
+    std::filesystem::remove("QSet.bin");
+    std::filesystem::remove("ButtonText.bin");
+    if (questions) WriteQuestions(*questions);
+    if (labels) WriteLabels(*labels);
+  }
   void WriteStandardFiles() {
     WriteQuestions(Pack(kQuestions));
     WriteLabels(Pack(StandardLabels()));

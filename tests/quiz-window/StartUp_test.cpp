@@ -81,10 +81,7 @@ TEST_F(QuizWindowTest, AFailingLoadShowsTheErrorBoxThenAWindowStartedShort) {
   };
   for (const Case& row : kCases) {
     SCOPED_TRACE(row.name);
-    std::filesystem::remove("QSet.bin");
-    std::filesystem::remove("ButtonText.bin");
-    if (row.questions) WriteQuestions(*row.questions);
-    if (row.labels) WriteLabels(*row.labels);
+    WriteOnly(row.questions, row.labels);
     TKTW52f1& window = Start();
     EXPECT_EQ(recorder_.Shown(), Lines{row.shown});
     EXPECT_EQ(StoreLines(window.Memo1), row.question_store);
@@ -161,10 +158,7 @@ TEST_F(QuizWindowTest, AFaultyStatusIsReportedAndStartUpGoesOn) {
   };
   for (const Case& row : kCases) {
     SCOPED_TRACE(row.name);
-    std::filesystem::remove("QSet.bin");
-    std::filesystem::remove("ButtonText.bin");
-    if (row.questions) WriteQuestions(*row.questions);
-    if (row.labels) WriteLabels(*row.labels);
+    WriteOnly(row.questions, row.labels);
     TKTW52f1& window = Start();
     EXPECT_EQ(recorder_.Shown(), row.shown);
     // A faulty line end still ends its line, so every line is there.
