@@ -15,6 +15,10 @@ TControl::TControl(TForm& owner, std::string name, QWidget* widget)
     : TComponent(std::move(name)), owner_(owner), widget_(widget) {
   widget_->setParent(owner_.Widget());
   widget_->setObjectName(ToQString(Name()));
+  // Every control gets its place from SetBounds. Without an explicit size, the
+  // show below would have Qt work out the widget's preferred size (its text
+  // laid out in its font), only for SetBounds to set another.
+  widget_->setAttribute(Qt::WA_Resized);
   // An explicit show makes a control that is created after its form has been
   // shown (the run-time word buttons) appear; before that it only marks the
   // control as not hidden.
