@@ -15,6 +15,10 @@ TControl::TControl(TForm& owner, std::string name, QWidget* widget)
     : TComponent(std::move(name)), owner_(owner), widget_(widget) {
   widget_->setParent(owner_.Widget());
   widget_->setObjectName(ToQString(Name()));
+  // Every control gets its place from SetBounds. Without an explicit size, the
+  // show below would have Qt work out the widget's preferred size (its text
+  // laid out in its font), only for SetBounds to set another.
+  widget_->setAttribute(Qt::WA_Resized);
   // An explicit show makes a control that is created after its form has been
   // shown (the run-time word buttons) appear; before that it only marks the
   // control as not hidden.
@@ -43,7 +47,6 @@ void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 bool TControl::Focused() const { return widget_->hasFocus(); }
 
 int TControl::TabOrder() const { return owner_.TabOrderOf(*this); }
-void TControl::SetTabOrder(int order) { owner_.MoveInTabOrder(*this, order); }
 
 void TControl::SetHint(const std::string& hint) { widget_->setToolTip(ToQString(hint)); }
 

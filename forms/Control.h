@@ -30,8 +30,9 @@ class TComponent {
 
 // A control on a form. It wraps one Qt widget that is parented to the form's
 // widget, so Qt frees it with the form; the control never deletes it. A new
-// control is visible and enabled, and if it can take the focus it joins the
-// end of the form's tab order.
+// control is visible and enabled, stands in Qt's default place and size
+// (not sized to its text) until SetBounds places it, and if it can take the
+// focus it joins the end of the form's tab order.
 class TControl : public TComponent {
  public:
   int Left() const;
@@ -54,10 +55,10 @@ class TControl : public TComponent {
   void SetFocus();
   bool Focused() const;
 
-  // Place in the form's tab order, 0 first. Controls that take no focus
-  // (labels) have none and report -1; setting it on them does nothing.
+  // Place in the form's tab order, 0 first: the order in which the controls
+  // that take the focus were created. Controls that take no focus (labels)
+  // have none and report -1.
   int TabOrder() const;
-  void SetTabOrder(int order);
 
   // The tooltip text.
   void SetHint(const std::string& hint);

@@ -86,27 +86,10 @@ void TForm::JoinTabOrder(TControl& control) {
   tab_order_.push_back(&control);
 }
 
-void TForm::MoveInTabOrder(TControl& control, int order) {
-  const auto found = std::find(tab_order_.begin(), tab_order_.end(), &control);
-  if (found == tab_order_.end()) return;
-  tab_order_.erase(found);
-  const auto place = std::clamp<std::ptrdiff_t>(order, 0, std::ssize(tab_order_));
-  tab_order_.insert(tab_order_.begin() + place, &control);
-  ChainTabOrder();
-}
-
 int TForm::TabOrderOf(const TControl& control) const {
   const auto found = std::find(tab_order_.begin(), tab_order_.end(), &control);
   if (found == tab_order_.end()) return -1;
   return static_cast<int>(found - tab_order_.begin());
-}
-
-// Qt's focus chain follows creation order; relinking every neighbour pair
-// makes Tab follow ours, whatever order the controls were created in.
-void TForm::ChainTabOrder() {
-  for (std::size_t i = 1; i < tab_order_.size(); ++i) {
-    QWidget::setTabOrder(tab_order_[i - 1]->Widget(), tab_order_[i]->Widget());
-  }
 }
 
 }  // namespace forms

@@ -72,9 +72,7 @@ class TForm : public TComponent {
   friend class TControl;
 
   void JoinTabOrder(TControl& control);
-  void MoveInTabOrder(TControl& control, int order);
   int TabOrderOf(const TControl& control) const;
-  void ChainTabOrder();
 
   std::unique_ptr<QWidget> widget_;
   std::vector<TControl*> tab_order_;

@@ -1,5 +1,6 @@
-// The quiz's rules: trimming, splitting a question line, the answer match and
-// which words of an answer only a word button enters.
+// The quiz's rules: trimming, splitting a question line, the answer match, the
+// text the answer keys build and which words of an answer only a word button
+// enters.
 // SPDX-License-Identifier: MIT
 #include "QuizRules.h"
 
@@ -17,6 +18,19 @@ std::string_view Trim(std::string_view text) {
 
 bool AnswerMatches(std::string_view box, std::string_view answer) {
   return Trim(box) == Trim(answer);
+}
+
+std::string AppendWord(std::string_view text, std::string_view word) {
+  std::string result(text);
+  if (!result.empty() && result.back() != ' ') result += ' ';
+  result += word;
+  return result;
+}
+
+std::string WithoutLastWord(std::string_view text) {
+  if (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  while (!text.empty() && text.back() != ' ') text.remove_suffix(1);
+  return std::string(text);
 }
 
 TQuestionLine SplitQuestionLine(std::string_view line) {

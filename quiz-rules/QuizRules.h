@@ -1,5 +1,6 @@
 // The quiz's rules, one place for the window that applies them and for the
-// content check that holds the data files to them.
+// content check that holds the data files to them: the answer match, how the
+// answer keys build the box's text, and which words only a word button enters.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -47,6 +48,16 @@ std::string_view Trim(std::string_view text);
 // Whether the box holds the answer: both trimmed, then byte for byte, so case
 // and the blanks inside count.
 bool AnswerMatches(std::string_view box, std::string_view answer);
+
+// text with word added after it, as a compass key or a word button adds it:
+// a space between the two unless text is empty or already ends in a space
+// (after a word button's own trailing space the word follows directly).
+std::string AppendWord(std::string_view text, std::string_view word);
+
+// What "<" leaves of text: the last word goes, and with it at most one space
+// after it. Only the space counts as a separator here: a tab stays part of a
+// word. Empty text stays empty.
+std::string WithoutLastWord(std::string_view text);
 
 // A question line split at its first backslash; views into the line.
 struct TQuestionLine {

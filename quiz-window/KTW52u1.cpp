@@ -25,6 +25,8 @@ constexpr forms::TColor kConfirmGreen{51, 204, 0};
 
 constexpr int kWordButtonRows = 8;
 constexpr int kWordButtonColumns = 7;
+static_assert(static_cast<std::size_t>(kWordButtonRows * kWordButtonColumns) == kWordButtonCount,
+              "the grid holds every word button, each in a cell of its own");
 
 constexpr const char* kLoadFailedMessage = "Call of FillMemoFromFile failed, error: ";
 constexpr const char* kUnknownWordButtonMessage = "Problem. Tell programmer: Error 20080214a";
@@ -112,8 +114,15 @@ TKTW52f1::TKTW52f1()
                          {&buDig9, '9'},
                          {&buStroke, '/'},
                          {&buSpace, ' '}}} {
-  // Designed settings: the window, then each control that has more than its
-  // place, in the order of declaration.
+  SetDesignedProperties();
+  BindEvents();
+  PlaceControls();
+  DoCreate();
+}
+
+// The window, then each control that has more than its place, in the order of
+// declaration.
+void TKTW52f1::SetDesignedProperties() {
   SetCaption("filled in oncreate");
   SetLeft(225);
   SetTop(114);
@@ -176,8 +185,11 @@ TKTW52f1::TKTW52f1()
   laQTxt.SetFontColor(forms::kBlue);
   laQTxt.SetCaption("What does the following stand for in a METAR remark?");
   laQTxt.SetLabelFor(eAns);
+}
 
-  // Bindings.
+// One line per event: each handler is told which control sent it, and the
+// handlers shared by several keys tell them apart by that sender.
+void TKTW52f1::BindEvents() {
   OnCreate = [this] { FormCreate(*this); };
   eAns.OnChange = [this] { eAnsChange(eAns); };
   buQuit.OnClick = [this] { buQuitClick(buQuit); };
@@ -200,15 +212,17 @@ TKTW52f1::TKTW52f1()
   // The data-file reader's own messages (a bad key selector, a short key)
   // appear in the same modal message box as the window's.
   CD81pvn::SetMessageSink([](const std::string& text) { forms::ShowMessage(text); });
+}
 
-  // Placement, and what assistive technology reads out for each control where
-  // its caption or text would not do: one row per designed control, in the
-  // order of declaration. An empty name leaves a control read out by its
-  // caption or text (a content label by what it shows), or by the name set
-  // above. The tab order needs no row of its own: each control that takes
-  // the focus joins the end of the tab order as it is created, and the
-  // members are created in the order of declaration, which is the design's
-  // tab order.
+// Placement, and what assistive technology reads out for each control where
+// its caption or text would not do: one row per designed control, in the
+// order of declaration. An empty name leaves a control read out by its
+// caption or text (a content label by what it shows), or by the name set
+// above. The tab order needs no row of its own: each control that takes
+// the focus joins the end of the tab order as it is created, and the
+// members are created in the order of declaration, which is the order of
+// this table.
+void TKTW52f1::PlaceControls() {
   struct TPlace {
     forms::TControl& control;
     int left, top, width, height;
@@ -259,8 +273,6 @@ TKTW52f1::TKTW52f1()
       place.control.SetAccessibleDescription(std::string(place.spoken_description));
     }
   }
-
-  DoCreate();
 }
 
 TKTW52f1::~TKTW52f1() {
@@ -300,43 +312,42 @@ void TKTW52f1::FormCreate(forms::TComponent& /*sender*/) {
     }
   };
 
-  // 1. Seeded from the clock, so that each run asks in another order.
+  // Seeded from the clock, so that each run asks in another order.
   RandomGenerator.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
-  // 2. Before the box is emptied: the check that the emptying runs must not
-  //    find the empty box equal to an empty Answer and draw from an empty store.
+  // Before the box is emptied: the check that the emptying runs must not
+  // find the empty box equal to an empty Answer and draw from an empty store.
   Answer = kPlaceholderAnswer;
-  // 3. The designed text goes; the check that this runs finds no match.
+  // The designed text goes; the check that this runs finds no match.
   eAns.SetText("");
-  // 4. The stores stay out of sight for the whole run, the answer and the
-  //    confirmation until the question cycle shows them.
+  // The stores stay out of sight for the whole run, the answer and the
+  // confirmation until the question cycle shows them.
   Memo1.Hide();
   mButtonLabels.Hide();
   laAns.Hide();
   laConfirmRight.Hide();
-  // 5. Nothing to fill in before "Cheat".
+  // Nothing to fill in before "Cheat".
   buAuto.Disable();
-  // 6. The window opens at 10, 10 whatever its designed position.
+  // The window opens at 10, 10 whatever its designed position.
   SetTop(10);
   SetLeft(10);
-  // 7. Whatever Descramble returns is the caption, its error text included.
+  // Whatever Descramble returns is the caption, its error text included.
   SetCaption(CD66pvn::Descramble(std::string(CaptionKey), std::string(ScrambledCaption)));
-  // 8. and 9. An I/O error in either load ends start-up here.
+  // An I/O error in either load ends start-up here.
   LoadQuestions();
   BuildWordButtons();
-  // 10. and 11. The first draw may yield any line.
+  // No line has this index, so the first draw may yield any line.
   LastQuestion = kNoQuestion;
   PickQuestion();
-  // 12. Last, so that a start-up cut short by an error leaves it black.
+  // Last, so that a start-up cut short by an error leaves it black.
   laConfirmRight.SetFontColor(kConfirmGreen);
 }
 
 void TKTW52f1::buCharClick(forms::TComponent& /*sender*/) {
   WorkText = eAns.Text();
+  // An empty box is left alone, so no answer check runs.
   if (WorkText.empty()) return;
-  if (WorkText.back() == ' ') WorkText.pop_back();
-  while (!WorkText.empty() && WorkText.back() != ' ') WorkText.pop_back();
-  eAns.SetText(WorkText);
+  eAns.SetText(QuizRules::WithoutLastWord(WorkText));
 }
 
 void TKTW52f1::buClearWordClick(forms::TComponent& /*sender*/) { eAns.SetText(""); }
@@ -348,7 +359,10 @@ void TKTW52f1::eAnsChange(forms::TComponent& /*sender*/) {
   // Both sides trimmed alike, so that an answer with a blank at either end
   // can be matched too, and "Auto-answer" always moves on.
   if (!QuizRules::AnswerMatches(eAns.Text(), Answer)) return;
-  // This change runs the check again, nested; it ends before PickQuestion.
+  // Emptying the box runs this check again, nested. For most answers the
+  // empty box does not match and the nested check only hides "Yes !". A blank
+  // answer matches the empty box too: then the nested check draws a question
+  // of its own before this one goes on to draw another.
   eAns.SetText("");
   PickQuestion();
   laAns.Hide();
@@ -432,8 +446,7 @@ void TKTW52f1::TellQuestion(const std::string& question) {
 }
 
 std::string TKTW52f1::AppendDirection(const std::string& text, const std::string& word) {
-  if (text.empty() || text.back() == ' ') return text + word;
-  return text + ' ' + word;
+  return QuizRules::AppendWord(text, word);
 }
 
 }  // namespace KTW52u1

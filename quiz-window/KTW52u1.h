@@ -114,7 +114,9 @@ class TKTW52f1 final : public forms::TForm {
   void buAutoClick(forms::TComponent& sender);
   void buHelpClick(forms::TComponent& sender);
 
-  // Index in Memo1 of the line drawn last; kNoQuestion before the first draw.
+  // Index in Memo1 of the line drawn last. 0 from construction; start-up sets
+  // kNoQuestion just before the first draw, so a start-up cut short by an
+  // error leaves 0.
   std::size_t LastQuestion = 0;
   // The status word of the last FillMemoFromFile call.
   std::uint16_t LoadStatus = 0;
@@ -133,7 +135,8 @@ class TKTW52f1 final : public forms::TForm {
   // Gives assistive technology the question just drawn: the answer box's
   // description, and what "Yes !" says when it next shows.
   void TellQuestion(const std::string& question);
-  // text, a space unless text is empty or ends in one, then word.
+  // text, a space unless text is empty or ends in one, then word: the rule
+  // QuizRules::AppendWord keeps for the compass keys and the word buttons.
   static std::string AppendDirection(const std::string& text, const std::string& word);
 
   // The caption is kept scrambled; Descramble(CaptionKey, ScrambledCaption)
@@ -145,14 +148,21 @@ class TKTW52f1 final : public forms::TForm {
   static_assert(CaptionKey.size() == 42);
   static_assert(ScrambledCaption.size() == 57);
 
-  // LastQuestion before the first draw: no store can have a line with this
-  // index, so the first draw may yield any line of any store.
+  // What start-up sets LastQuestion to before the first draw: no store can
+  // have a line with this index, so the first draw may yield any line.
   static constexpr std::size_t kNoQuestion = std::numeric_limits<std::size_t>::max();
 
   // Answer from start-up until the first draw; the empty box cannot match it.
   static constexpr std::string_view kPlaceholderAnswer = "TMP TO START";
 
  private:
+  // The three parts of construction, in this order: the designed settings,
+  // the event bindings, then the places from the layout table, which is also
+  // the order of Tab.
+  void SetDesignedProperties();
+  void BindEvents();
+  void PlaceControls();
+
   // The keys that buDClick and buSingleCharClick tell apart by their sender.
   const std::array<std::pair<forms::TButton*, std::string_view>, 8> compass_keys_;
   const std::array<std::pair<forms::TButton*, char>, 12> single_char_keys_;

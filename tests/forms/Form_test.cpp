@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -65,13 +66,23 @@ TEST(FormCreate, AnErrorLeavingTheCreateEventIsShownAndCreationGoesOn) {
 
 TEST(FormCreate, WhatTheHandlerDidBeforeTheErrorStays) {
   TMessageRecorder recorder;
+  forms::TButton* made = nullptr;
+  // The handler runs inside the form's construction, when the form itself
+  // already stands.
   TTestForm form([&] {
-    // Stands in for a handler that got as far as its caption.
+    form.SetCaption("caption before the error");
+    made = &form.CreateControl<forms::TButton>("made");
+    made->SetBounds(10, 10, 75, 25);
+    made->SetCaption("made before the error");
     throw scrambled::InOutError(scrambled::kFileNotFound);
   });
-  form.SetCaption("caption after the error");
-  EXPECT_EQ(form.Caption(), "caption after the error");
-  EXPECT_EQ(recorder.Shown().size(), 1u);
+  EXPECT_EQ(recorder.Shown(), std::vector<std::string>{"error box: File not found."});
+  ShowActive(form);
+  EXPECT_EQ(form.Widget()->windowTitle().toStdString(), "caption before the error");
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->Widget()->isVisible());
+  EXPECT_EQ(made->Caption(), "made before the error");
+  EXPECT_EQ(made->Widget()->geometry(), QRect(10, 10, 75, 25));
 }
 
 TEST(FormWindow, PositionClientSizeAndCaption) {
@@ -157,16 +168,6 @@ TEST_F(TabOrderTest, ControlsJoinTheTabOrderAsTheyAreCreatedLabelsNot) {
   ShowActive(form_);
   EXPECT_TRUE(first_.Focused());
   EXPECT_EQ(TabFrom(first_, 3), (std::vector<std::string>{"second", "third", "first"}));
-}
-
-TEST_F(TabOrderTest, SetTabOrderMovesAControlAndTabFollows) {
-  third_.SetTabOrder(0);
-  EXPECT_EQ(third_.TabOrder(), 0);
-  EXPECT_EQ(first_.TabOrder(), 1);
-  EXPECT_EQ(second_.TabOrder(), 2);
-  ShowActive(form_);
-  EXPECT_TRUE(third_.Focused());
-  EXPECT_EQ(TabFrom(third_, 3), (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(TabOrderTest, TheFirstShownEnabledControlInTheTabOrderStartsWithTheFocus) {

@@ -1,5 +1,6 @@
 // Tests of the quiz's rules: what trimming takes away, where a question line
-// splits, when the box holds the answer, and which answer words need a button.
+// splits, when the box holds the answer, what the answer keys make of the box,
+// and which answer words need a button.
 // SPDX-License-Identifier: MIT
 #include "QuizRules.h"
 
@@ -118,6 +119,56 @@ TEST(QuizRulesTest, OnlyWordsBeyondTheCompassDigitAndStrokeKeysNeedAButton) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.answer);
     EXPECT_EQ(QuizRules::CaptionWordsOf(c.answer), c.expected);
+  }
+}
+
+TEST(QuizRulesTest, AnAppendedWordIsSeparatedByOneSpaceUnlessOneEndsTheText) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string word;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"empty text", "", "north", "north"},
+      {"after a word", "north", "east", "north east"},
+      {"after a word button's trailing space", "wind ", "east", "wind east"},
+      {"after two spaces, none added", "wind  ", "south", "wind  south"},
+      {"after a digit", "2", "east", "2 east"},
+      {"after a stroke", "2/", "west", "2/ west"},
+      {"a tab is no separator", "wind\t", "east", "wind\t east"},
+      {"a blank text is text that ends in a space", " ", "east", " east"},
+      {"an empty word still separates", "wind", "", "wind "},
+      {"a word with spaces as it is", "", "peak wind", "peak wind"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(QuizRules::AppendWord(c.text, c.word), c.expected);
+  }
+}
+
+TEST(QuizRulesTest, WordBackspaceTakesTheLastWordAndAtMostOneSpaceAfterIt) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"two words", "north east", "north "},
+      {"a word button's trailing space goes with the word", "north east ", "north "},
+      {"one word", "north", ""},
+      {"of two trailing spaces only one goes", "north  ", "north "},
+      {"one space", " ", ""},
+      {"two spaces", "  ", " "},
+      {"a leading space stays", " north", " "},
+      {"digits and strokes are one word", "2/4", ""},
+      {"a tab does not separate", "north\teast", ""},
+      {"three words", "wind shift 2", "wind shift "},
+      {"empty", "", ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(QuizRules::WithoutLastWord(c.text), c.expected);
   }
 }
 

@@ -11,13 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QProcess>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "LineFileWriter.h"
+#include "RealProgram.h"
 #include "TempFolder.h"
 
 namespace {
@@ -71,13 +71,6 @@ Lines BoxesFor(const damaged::TReport& report) {
   return boxes;
 }
 
-struct TProgramRun {
-  bool finished;
-  int exit_code;
-  Lines driver_report;
-  std::string errors;  // all of stderr, for the failure message
-};
-
 class DamagedFilesTest : public testing::Test {
  protected:
   std::string PathOf(const TContent& content) const { return folder_.PathOf(content.file_name); }
@@ -86,37 +79,13 @@ class DamagedFilesTest : public testing::Test {
     for (const TContent* content : kFiles) folder_.Write(content->file_name, Pack(*content));
   }
 
-  TProgramRun RunProgram() {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("LD_PRELOAD", KTW52_START_UP_DRIVER);
-    // In the sanitizer build the preloaded driver comes before the sanitizer
-    // runtime, which that runtime refuses unless told the order is intended.
-    environment.insert("ASAN_OPTIONS",
-                       environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(QString::fromStdString(folder_.Path().string()));
-    program.start(KTW52_PROGRAM, QStringList());
-    TProgramRun run{program.waitForFinished(60000), -1, {}, {}};
-    if (!run.finished) program.kill();
-    run.exit_code = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    run.errors = program.readAllStandardError().toStdString();
-    std::istringstream lines(run.errors);
-    const std::string prefix = "start-up driver: ";
-    for (std::string line; std::getline(lines, line);) {
-      if (line.rfind(prefix, 0) == 0) run.driver_report.push_back(line.substr(prefix.size()));
-    }
-    return run;
-  }
-
   // Starts the program and expects boxes, then the window's input, then exit 0.
   void ExpectStartUp(const Lines& boxes) {
     Lines expected = boxes;
     expected.push_back(kAnswerBoxAfterInput);
-    const TProgramRun run = RunProgram();
+    const TProgramRun run = RunProgram(folder_.Path());
     EXPECT_TRUE(run.finished) << "the program did not end\n" << run.errors;
-    EXPECT_EQ(run.driver_report, expected) << run.errors;
+    EXPECT_EQ(run.DriverReport(), expected) << run.errors;
     EXPECT_EQ(run.exit_code, 0) << run.errors;
   }
 

@@ -1,0 +1,114 @@
+// The real program KTW52: its exit codes, --help and --version, no display,
+// unknown arguments, Qt's own options, its icon and desktop entry.
+// SPDX-License-Identifier: MIT
+#include "QuizWindowFixture.h"
+#include "RealProgram.h"
+
+namespace quiz_window_test {
+namespace {
+
+TEST_F(QuizWindowTest, TheProgramEndsWithExitCodeZeroOnQuitAndAltQ) {
+  WriteStandardFiles();
+  for (const char* quit_by : {"click", "alt-q"}) {
+    SCOPED_TRACE(quit_by);
+    const TProgramRun run = RunProgram(folder_.Path(), {}, TDisplay::kOffscreen, quit_by);
+    EXPECT_TRUE(run.Says(std::string("quit-press: ") + quit_by)) << run.errors;
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+  }
+}
+
+TEST_F(QuizWindowTest, HelpAndVersionAreAnsweredWithoutADisplay) {
+  struct Case {
+    const char* argument;
+    std::string out_begins;
+    std::string out_holds;
+  };
+  const Case kCases[] = {
+      {"--version", "KTW52 " KTW52_VERSION "\n", ""},
+      {"-v", "KTW52 " KTW52_VERSION "\n", ""},
+      {"--help", "Usage: KTW52 [options]\n", "--style <name>"},
+      {"-h", "Usage: KTW52 [options]\n", "man 6 KTW52"},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.argument);
+    const TProgramRun run = RunProgram(folder_.Path(), {row.argument}, TDisplay::kNone);
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_EQ(run.out.rfind(row.out_begins, 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(row.out_holds), std::string::npos) << run.out;
+    EXPECT_EQ(run.errors, "");
+  }
+}
+
+TEST_F(QuizWindowTest, WithoutADisplayTheProgramSaysInOneLineHowToGetOne) {
+  WriteStandardFiles();
+  const TProgramRun run = RunProgram(folder_.Path(), {}, TDisplay::kNone);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_TRUE(run.Says("xvfb-run")) << run.errors;
+  EXPECT_TRUE(run.Says("QT_QPA_PLATFORM=offscreen")) << run.errors;
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(QuizWindowTest, AnArgumentNeitherOursNorQtsGetsTheUsageAndStatus2) {
+  struct Case {
+    QStringList arguments;
+    std::string named;
+  };
+  const Case kCases[] = {
+      {{"--bogus"}, "'--bogus'"},
+      {{"-bogus"}, "'-bogus'"},
+      {{"QSet.bin"}, "'QSet.bin'"},
+      {{"-style", "fusion", "extra"}, "'extra'"},
+  };
+  WriteStandardFiles();
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.arguments.join(' ').toStdString());
+    const TProgramRun run = RunProgram(folder_.Path(), row.arguments, TDisplay::kOffscreen);
+    EXPECT_EQ(run.exit_code, 2) << run.errors;
+    EXPECT_TRUE(run.Says("KTW52: unknown argument " + row.named)) << run.errors;
+    EXPECT_TRUE(run.Says("Usage: KTW52 ")) << run.errors;
+    EXPECT_FALSE(run.Says("quit-press")) << "the window opened";
+  }
+}
+
+TEST_F(QuizWindowTest, QtTakesItsOwnOptionsFromTheCommandLine) {
+  struct Case {
+    QStringList arguments;
+    TDisplay display;
+    std::string said;
+  };
+  const Case kCases[] = {
+      // Fusion is the offscreen platform's own style.
+      {{"-style", "windows"}, TDisplay::kOffscreen, "style: windows\n"},
+      {{"--style=Windows"}, TDisplay::kOffscreen, "style: windows\n"},
+      {{"-platform", "offscreen"}, TDisplay::kNone, "quit-press: click"},
+      {{"--platform", "offscreen"}, TDisplay::kNone, "quit-press: click"},
+  };
+  WriteStandardFiles();
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.arguments.join(' ').toStdString());
+    const TProgramRun run = RunProgram(folder_.Path(), row.arguments, row.display);
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_TRUE(run.Says(row.said)) << run.errors;
+  }
+}
+
+TEST_F(QuizWindowTest, TheProgramsWindowShowsTheWindSockIconAndNamesItsDesktopEntry) {
+  WriteStandardFiles();
+  const TProgramRun run = RunProgram(folder_.Path(), {}, TDisplay::kOffscreen);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_TRUE(run.Says("desktop entry: " KTW52_APP_ID "\n")) << run.errors;
+  int width = 0, height = 0, orange = 0;
+  const std::size_t at = run.errors.find("window icon: ");
+  ASSERT_NE(at, std::string::npos) << run.errors;
+  ASSERT_EQ(std::sscanf(run.errors.c_str() + at, "window icon: %dx%d, %d orange", &width, &height,
+                        &orange),
+            3);
+  EXPECT_EQ(width, 64);
+  EXPECT_EQ(height, 64);
+  // The sock's three orange bands cover about 6 per cent of the icon.
+  EXPECT_GT(orange, 200);
+}
+
+}  // namespace
+}  // namespace quiz_window_test
