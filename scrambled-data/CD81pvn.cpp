@@ -99,11 +99,11 @@ std::string Piece(const std::string& text, int start, int count) {
 
 void SetMessageSink(TMessageSink sink) { message_sink = std::move(sink); }
 
-void SetUpFileKey(const std::string& keySelector, std::uint16_t& status) {
-  if (keySelector.size() < 2) ShowMessage(kSelectorProblemMessage);
+void SetUpFileKey(const std::string& key_selector, std::uint16_t& status) {
+  if (key_selector.size() < format::kKeySelectorLength) ShowMessage(kSelectorProblemMessage);
   // An empty selector has no first character; it counts as code 0, as a
   // missing second character does for the preamble.
-  const int a = format::SelectorCode(keySelector, 0);
+  const int a = format::SelectorCode(key_selector, 0);
   const TFileKeyEntry& entry = FileKeyTable[a % format::kFileKeyCount];
   const TExpansionRow& row = ExpansionParameters[a % format::kExpansionRowCount];
   const std::string file_key =
@@ -111,24 +111,24 @@ void SetUpFileKey(const std::string& keySelector, std::uint16_t& status) {
   ExpandFileKey(file_key, row, status);
 }
 
-void ExpandFileKey(const std::string& fileKey, const TExpansionRow& row, std::uint16_t& status) {
-  if (fileKey.size() <= 40) {
+void ExpandFileKey(const std::string& file_key, const TExpansionRow& row, std::uint16_t& status) {
+  if (file_key.size() <= 40) {
     ShowMessage(kShortKeyMessage);
     status = kStatusShortFileKey;
   }
-  const int key_length = static_cast<int>(fileKey.size());
+  const int key_length = static_cast<int>(file_key.size());
   std::string stream;
-  const auto first_start = DigitAt(fileKey, row.FirstStartPos);
-  const auto first_count = DigitAt(fileKey, row.FirstCountPos);
+  const auto first_start = DigitAt(file_key, row.FirstStartPos);
+  const auto first_count = DigitAt(file_key, row.FirstCountPos);
   if (first_start && first_count) {
-    stream = Piece(fileKey, *first_start + 1, key_length - 9 - *first_count);
+    stream = Piece(file_key, *first_start + 1, key_length - 9 - *first_count);
     for (std::size_t i = 0; stream.size() < kMinStreamLength; ++i) {
       const auto start = DigitAt(stream, i * row.StartStride + row.StartOffset);
       const auto count = DigitAt(stream, i * row.CountStride + row.CountOffset);
       if (!start || !count) break;
       // Even steps copy from the stream itself, odd ones from the key; the
       // piece is a copy, so appending it cannot disturb what it was cut from.
-      const std::string& source = (i % 2 == 0) ? stream : fileKey;
+      const std::string& source = (i % 2 == 0) ? stream : file_key;
       const std::string piece = Piece(source, *start + 1, key_length - 9 - *count);
       if (piece.empty()) break;
       stream += piece;
@@ -146,8 +146,7 @@ std::uint8_t NextKeyByte() {
   // A cursor left over from a longer stream must not read past this one.
   if (KeyStream.Cursor < 1 || KeyStream.Cursor > KeyStream.Text.size()) KeyStream.Cursor = 1;
   const auto c = static_cast<std::uint8_t>(KeyStream.Text[KeyStream.Cursor - 1]);
-  ++KeyStream.Cursor;
-  if (KeyStream.Cursor > KeyStream.Limit) KeyStream.Cursor = 1;
+  KeyStream.Cursor = format::NextCursor(KeyStream.Cursor, KeyStream.Limit);
   return c;
 }
 
@@ -279,21 +278,24 @@ const std::array<std::uint8_t, 256> kStoredChar = [] {
 }();
 
 // The key stream as the body decoder uses it: at index i the key byte at
-// cursor i + 1, and whether the cursor, advanced past it, is a multiple of 5
-// (the record taking the stream's last byte goes back to 1, which is not).
-// An empty stream hands out 0 with the cursor staying at 1, as a stream of
-// one 0 does.
+// cursor i + 1, and the cursor after handing it out, by the format's cursor
+// rule. An empty stream hands out 0 with the cursor staying at 1, as a stream
+// of one 0 does, and as NextKeyByte does.
+//
+// The decoder does not call NextKeyByte: a call per byte would keep the
+// cursor in KeyStream, in memory, where every character stored into the line
+// forces it to be reloaded. It steps a local copy by the same rule instead
+// and writes the cursor back when it ends.
 struct TKeyPositions {
   std::vector<std::uint8_t> keys;
-  std::vector<std::uint8_t> fifth;
+  std::vector<std::uint16_t> cursor_after;
 
   void Prepare() {
     const std::string& text = KeyStream.Text.empty() ? std::string(1, '\0') : KeyStream.Text;
     keys.assign(text.begin(), text.end());
-    fifth.resize(text.size());
+    cursor_after.resize(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-      const std::size_t advanced = i + 1 == text.size() ? 1 : i + 2;
-      fifth[i] = advanced % format::kFifthPosition == 0;
+      cursor_after[i] = format::NextCursor(i + 1, text.size());
     }
   }
 };
@@ -382,7 +384,7 @@ class TFileDecoder {
   [[gnu::noinline]] bool DecodeBody() {
     key_positions.Prepare();
     const std::uint8_t* const keys = key_positions.keys.data();
-    const std::uint8_t* const fifth = key_positions.fifth.data();
+    const std::uint16_t* const cursor_after = key_positions.cursor_after.data();
     const std::size_t position_count = key_positions.keys.size();
     std::size_t position = 0;
     const std::uint8_t* next = next_;
@@ -394,15 +396,8 @@ class TFileDecoder {
     // in parts; the line's length is that and length.
     std::size_t handed = 0;
 
-    const auto refill = [&] {
-      next = buffer_;
-      end = buffer_ + FillBuffer();
-      return next != end;
-    };
     const auto read_byte = [&]<bool kChecked>() {
-      if constexpr (kChecked) {
-        if (next == end && !refill()) throw scrambled::InOutError(scrambled::kReadBeyondEndOfFile);
-      }
+      if constexpr (kChecked) return ReadBufferedByte(buffer_, next, end);
       return *next++;
     };
     // A record's data byte and, on the second character of a line, its
@@ -416,24 +411,24 @@ class TFileDecoder {
       }
       return data;
     };
-    // NextKeyByte on the local cursor; gives the index of the key position
-    // taken.
+    // The key byte's index (the cursor less 1), stepped by the cursor rule.
+    // An unchecked step never takes the stream's last byte, so there the
+    // cursor only moves on by one. Gives the index of the key position taken.
     const auto next_key = [&]<bool kChecked>() {
-      const std::size_t taken = position++;
-      if (kChecked && position == position_count) position = 0;
+      const std::size_t taken = position;
+      position = kChecked ? cursor_after[taken] - 1u : position + 1;
       return taken;
     };
     // Parity bits are as good as random, so a branch on them would be
     // mispredicted half the time; inside the buffer the filler is skipped by
-    // adding the bit. Whether the cursor is at a fifth position follows a
-    // pattern that the branch predictor learns.
+    // adding the rule's answer.
     const auto skip_fifth_position_filler = [&]<bool kChecked>(std::size_t taken,
                                                                std::uint8_t parity) {
-      if (!fifth[taken]) return;
+      const bool filler = format::HasFifthPositionFiller(cursor_after[taken], parity);
       if constexpr (kChecked) {
-        if (format::IsEven(parity)) read_byte.template operator()<true>();
+        if (filler) read_byte.template operator()<true>();
       } else {
-        next += format::IsEven(parity);
+        next += filler;
       }
     };
     const auto step = [&]<bool kChecked>() {
@@ -488,7 +483,7 @@ class TFileDecoder {
         }
         for (std::size_t i = steps; i != 0; --i) step.template operator()<false>();
         step.template operator()<true>();
-      } while (next != end || refill());
+      } while (next != end || Refill(buffer_, next, end));
     } catch (...) {
       KeyStream.Cursor = static_cast<std::uint16_t>(position + 1);
       throw;
@@ -500,16 +495,26 @@ class TFileDecoder {
   }
 
  private:
-  bool Refill() {
-    next_ = buffer_;
-    end_ = buffer_ + FillBuffer();
-    return next_ != end_;
+  // Refills the buffer from the file, once next has reached end; tells
+  // whether the file had any byte left. Static, so that DecodeBody can pass
+  // its register-held pointers.
+  static bool Refill(std::uint8_t* buffer, const std::uint8_t*& next, const std::uint8_t*& end) {
+    next = buffer;
+    end = buffer + FillBuffer();
+    return next != end;
   }
 
-  std::uint8_t ReadByte() {
-    if (next_ == end_ && !Refill()) throw scrambled::InOutError(scrambled::kReadBeyondEndOfFile);
-    return *next_++;
+  // The one way a byte is read with refill. The file's end here lies inside
+  // the layout, so it raises.
+  static std::uint8_t ReadBufferedByte(std::uint8_t* buffer, const std::uint8_t*& next,
+                                       const std::uint8_t*& end) {
+    if (next == end && !Refill(buffer, next, end)) {
+      throw scrambled::InOutError(scrambled::kReadBeyondEndOfFile);
+    }
+    return *next++;
   }
+
+  std::uint8_t ReadByte() { return ReadBufferedByte(buffer_, next_, end_); }
 
   TLineSink& sink_;
   std::uint16_t& status_;
@@ -564,10 +569,10 @@ void TStoreSink::Add(const std::string& line) {
   in_parts_ = false;
 }
 
-void FillMemoFromFile(scrambled::TLineStore& store, const std::string& fileName,
+void FillMemoFromFile(scrambled::TLineStore& store, const std::string& file_name,
                       std::uint16_t& status) {
   status = kStatusClean;
-  OpenForReading(fileName, kReadAheadSize);
+  OpenForReading(file_name, kReadAheadSize);
   // Cleared only once the open has succeeded, so a missing file leaves the
   // store's earlier lines in place.
   store.Clear();
@@ -575,16 +580,16 @@ void FillMemoFromFile(scrambled::TLineStore& store, const std::string& fileName,
   ReadOpenFile(sink, status);
 }
 
-TReadEnd ReadLineFile(const std::string& fileName, TLineSink& sink, std::uint16_t& status,
-                      std::size_t bufferSize) {
+TReadEnd ReadLineFile(const std::string& file_name, TLineSink& sink, std::uint16_t& status,
+                      std::size_t buffer_size) {
   status = kStatusClean;
-  OpenForReading(fileName, bufferSize);
+  OpenForReading(file_name, buffer_size);
   return ReadOpenFile(sink, status);
 }
 
-TReadEnd ReadLineFile(int fd, TLineSink& sink, std::uint16_t& status, std::size_t bufferSize) {
+TReadEnd ReadLineFile(int fd, TLineSink& sink, std::uint16_t& status, std::size_t buffer_size) {
   status = kStatusClean;
-  AdoptForReading(fd, bufferSize);
+  AdoptForReading(fd, buffer_size);
   return ReadOpenFile(sink, status);
 }
 

@@ -80,23 +80,26 @@ void SetMessageSink(TMessageSink sink);
 // as code 0). A selector shorter than two characters is reported first. The
 // cursor is left alone. Sets status to 3 (and reports it) for a file key of 40
 // characters or fewer, and writes nothing else into it.
-void SetUpFileKey(const std::string& keySelector, std::uint16_t& status);
+void SetUpFileKey(const std::string& key_selector, std::uint16_t& status);
 
 // The expansion half of SetUpFileKey, for a file key already descrambled.
 // A key too short for the row's positions still gives a stream read only
 // inside the key and the stream: the expansion stops at the first position
 // it cannot read or piece that would add nothing, so the stream may be short
 // or empty.
-void ExpandFileKey(const std::string& fileKey, const TExpansionRow& row, std::uint16_t& status);
+void ExpandFileKey(const std::string& file_key, const TExpansionRow& row, std::uint16_t& status);
 
-// The stream character at the cursor; advances the cursor, back to 1 after
-// the limit. An empty stream hands out 0 and leaves the cursor at 1.
+// The stream character at the cursor; advances the cursor by the format's
+// cursor rule (scrambled::format::NextCursor), back to 1 after the limit. An
+// empty stream hands out 0 and leaves the cursor at 1. The reader does not
+// call it per byte, for speed: it steps a local cursor by the same rule and
+// leaves KeyStream.Cursor where this function would have left it.
 std::uint8_t NextKeyByte();
 
 // TAB, LF, CR and 32 to 126: the characters a body record may decode to.
 bool IsTextChar(std::uint8_t byte);
 
-// Reads the scrambled line file fileName (used unchanged, so a bare name is
+// Reads the scrambled line file file_name (used unchanged, so a bare name is
 // looked for in the current directory) into store: the header line as line
 // 0, then every decoded body line. Sets status to 0, then to the last problem
 // found: 1 a bad header line end, 3 a short file key, 2 a bad body line end.
@@ -106,7 +109,7 @@ bool IsTextChar(std::uint8_t byte);
 // Only a regular file is read: a folder, a FIFO or a device is refused as
 // "File access denied" (5) before a byte of it is read, and opening never
 // waits for a FIFO's writer.
-void FillMemoFromFile(scrambled::TLineStore& store, const std::string& fileName,
+void FillMemoFromFile(scrambled::TLineStore& store, const std::string& file_name,
                       std::uint16_t& status);
 
 // A line longer than this reaches a sink in parts of about this size, so a
@@ -157,18 +160,18 @@ struct TReadEnd {
   bool LastLineEnded;
 };
 
-// FillMemoFromFile's read, line by line into sink, in constant memory
-// whatever the file's size or the length of its lines, with a read-ahead
-// buffer of bufferSize bytes.
+// FillMemoFromFile's read, line by line into sink, with a read-ahead buffer
+// of buffer_size bytes. Its memory is the buffer and at most a part of a line
+// (see kLinePartLength), whatever the file's size or the length of its lines.
 // Status, errors and the refusal of files that are not regular are as
 // there; after an error the sink has had the lines completed before it.
-TReadEnd ReadLineFile(const std::string& fileName, TLineSink& sink, std::uint16_t& status,
-                      std::size_t bufferSize = kReadAheadSize);
+TReadEnd ReadLineFile(const std::string& file_name, TLineSink& sink, std::uint16_t& status,
+                      std::size_t buffer_size = kReadAheadSize);
 
 // The same from a descriptor the caller has opened, which may be a regular
 // file or a pipe (read until its writer closes it) and stays open after the
 // read. Anything else is refused as "File access denied".
 TReadEnd ReadLineFile(int fd, TLineSink& sink, std::uint16_t& status,
-                      std::size_t bufferSize = kReadAheadSize);
+                      std::size_t buffer_size = kReadAheadSize);
 
 }  // namespace CD81pvn

@@ -59,6 +59,13 @@ inline constexpr bool HasSecondCharacterFiller(std::size_t line_length, std::uin
   return line_length == 1 && IsEven(data_byte);
 }
 
+// The key-stream cursor after handing out the byte at cursor: the next
+// position, back to 1 after the stream's last one (limit). The reader, the
+// writer and NextKeyByte all step the cursor by this rule.
+inline constexpr std::uint16_t NextCursor(std::size_t cursor, std::size_t limit) {
+  return cursor >= limit ? 1 : static_cast<std::uint16_t>(cursor + 1);
+}
+
 // A record ends with the fifth-position filler when the key-stream cursor, as
 // advanced by the record's key byte, is a multiple of 5 and the record's
 // parity byte (the second-character filler if read, else the data byte) is

@@ -16,7 +16,8 @@ TLineFileWriter::TLineFileWriter(const std::string& stored_header, const Options
     : random_(options.seed) {
   bytes_ = options.raw_header.value_or(stored_header + format::kHeaderLineEnd);
   const std::string key_selector = format::KeySelectorOf(stored_header);
-  CD81pvn::SetUpFileKey(key_selector, set_up_status_);
+  std::uint16_t set_up_status = 0;
+  CD81pvn::SetUpFileKey(key_selector, set_up_status);
   stream_ = CD81pvn::KeyStream.Text;
 
   for (int i = 0; i < format::FirstPreambleFillerCount(key_selector); ++i) Put(Filler());
@@ -28,7 +29,7 @@ TLineFileWriter::TLineFileWriter(const std::string& stored_header, const Options
 std::uint8_t TLineFileWriter::NextKey() {
   if (stream_.empty()) return 0;
   const auto k = static_cast<std::uint8_t>(stream_[cursor_ - 1]);
-  cursor_ = cursor_ == stream_.size() ? 1 : cursor_ + 1;
+  cursor_ = format::NextCursor(cursor_, stream_.size());
   return k;
 }
 
@@ -40,7 +41,7 @@ void TLineFileWriter::PutRecord(std::uint8_t c, std::optional<std::uint8_t> seco
     parity = second_filler.value_or(Filler());
     Put(parity);
   }
-  if (format::HasFifthPositionFiller(static_cast<std::uint16_t>(cursor_), parity)) Put(Filler());
+  if (format::HasFifthPositionFiller(cursor_, parity)) Put(Filler());
 }
 
 void TLineFileWriter::AddChars(const std::string& chars) {

@@ -15,8 +15,13 @@ namespace ktw52data {
 // Add call then appends body records. Filler bytes come from a generator
 // seeded with Options::seed, so the same input always gives the same bytes.
 //
-// Uses CD81pvn's key set-up, which replaces the module's KeyStream; the
-// writer keeps its own copy and cursor, so a read may run between two adds.
+// Every layout rule (preamble fillers, the key-stream cursor, both record
+// fillers) comes from LineFileFormat.h, the header the reader uses. The key
+// stream comes from CD81pvn's key set-up, which replaces the module's
+// KeyStream; the writer then keeps its own copy and cursor and does not call
+// NextKeyByte, so a read may run between two adds. A short file key is
+// reported by the set-up as for a read, and the writer carries on with the
+// stream it got.
 class TLineFileWriter {
  public:
   struct Options {
@@ -49,8 +54,6 @@ class TLineFileWriter {
   // file of any size can be written out in pieces; the next add carries on
   // where the last one stopped.
   void ClearBytes() { bytes_.clear(); }
-  // The status the key set-up left: 3 for a short file key, else 0.
-  std::uint16_t SetUpStatus() const { return set_up_status_; }
 
  private:
   std::uint8_t NextKey();
@@ -64,9 +67,8 @@ class TLineFileWriter {
   std::mt19937 random_;
   std::string bytes_;
   std::string stream_;
-  std::size_t cursor_ = 1;
+  std::uint16_t cursor_ = 1;
   std::size_t line_length_ = 0;
-  std::uint16_t set_up_status_ = 0;
 };
 
 }  // namespace ktw52data
