@@ -1,0 +1,125 @@
+// The reader's file access by POSIX calls: open or adopt, read ahead,
+// refill, close.
+// SPDX-License-Identifier: MIT
+#include "CD81pvnFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include "RuntimeErrors.h"
+
+namespace CD81pvn::detail {
+
+namespace {
+
+// The reader's file, held at module level with its read-ahead buffer.
+// Reading ahead is safe because the decoder's end test asks whether every
+// byte of the file has been consumed, not where the operating system's file
+// position stands.
+struct TOpenFile {
+  int fd = -1;
+  // A descriptor handed in by the caller stays open after the read.
+  bool owned = false;
+  std::vector<std::uint8_t> buffer;
+  // How many bytes the open read ahead into the buffer.
+  std::size_t read_ahead = 0;
+};
+
+TOpenFile open_file;
+
+[[noreturn]] void RaiseForErrno(int error_number, const std::string& file_name) {
+  std::error_code ignored;
+  const auto directory = std::filesystem::path(file_name).parent_path();
+  const bool directory_exists =
+      directory.empty() || std::filesystem::is_directory(directory, ignored);
+  throw scrambled::InOutError::FromSystemError(error_number, directory_exists);
+}
+
+// Makes fd the open file; the reader closes it only if it opened it.
+void Hold(int fd, bool owned) {
+  open_file.fd = fd;
+  open_file.owned = owned;
+}
+
+[[noreturn]] void ReleaseAndRaise(const scrambled::InOutError& error) {
+  Release();
+  throw error;
+}
+
+// A FIFO or a device may never end, or may block the first read until
+// another program writes; a folder has no bytes. The reader takes none of
+// them, as if access were refused, and reads no byte of them.
+void RefuseUnless(bool readable) {
+  if (!readable) ReleaseAndRaise(scrambled::InOutError(scrambled::kFileAccessDenied));
+}
+
+struct stat StatusOfHeldFile() {
+  struct stat info {};
+  if (::fstat(open_file.fd, &info) != 0) {
+    ReleaseAndRaise(scrambled::InOutError::FromSystemError(errno, true));
+  }
+  return info;
+}
+
+// Reads ahead into a buffer of buffer_size bytes. A read failure here counts
+// as a failed open, which leaves the caller's store as it was.
+void ReadAhead(std::size_t buffer_size) {
+  open_file.buffer.resize(std::max<std::size_t>(buffer_size, 1));
+  try {
+    open_file.read_ahead = FillBuffer();
+  } catch (const scrambled::InOutError& error) {
+    ReleaseAndRaise(error);
+  }
+}
+
+}  // namespace
+
+std::size_t FillBuffer() {
+  for (;;) {
+    const ssize_t count = ::read(open_file.fd, open_file.buffer.data(), open_file.buffer.size());
+    if (count >= 0) return static_cast<std::size_t>(count);
+    if (errno != EINTR) throw scrambled::InOutError::FromSystemError(errno, true);
+  }
+}
+
+void Release() {
+  if (open_file.owned) ::close(open_file.fd);
+  Hold(-1, false);
+}
+
+void OpenForReading(const std::string& file_name, std::size_t buffer_size) {
+  const int fd = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) RaiseForErrno(errno, file_name);
+  Hold(fd, true);
+  RefuseUnless(S_ISREG(StatusOfHeldFile().st_mode));
+  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ReleaseAndRaise(scrambled::InOutError::FromSystemError(errno, true));
+  }
+  ReadAhead(buffer_size);
+}
+
+void AdoptForReading(int fd, std::size_t buffer_size) {
+  Hold(fd, false);
+  const mode_t mode = StatusOfHeldFile().st_mode;
+  RefuseUnless(S_ISREG(mode) || S_ISFIFO(mode));
+  ReadAhead(buffer_size);
+}
+
+void Close() {
+  const bool owned = open_file.owned;
+  const int fd = open_file.fd;
+  Hold(-1, false);
+  if (owned && ::close(fd) != 0) throw scrambled::InOutError::FromSystemError(errno, true);
+}
+
+std::uint8_t* ReadAheadBuffer() { return open_file.buffer.data(); }
+
+std::size_t ReadAheadLength() { return open_file.read_ahead; }
+
+}  // namespace CD81pvn::detail
