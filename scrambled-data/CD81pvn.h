@@ -9,6 +9,8 @@
 // XOR the next byte of the key stream; filler bytes follow some records by
 // rules that depend on the line position, the stream cursor and a parity bit.
 // LineFileFormat.h holds these layout rules, shared with the writer.
+// CD81pvn.cpp holds the key set-up and the entry points, CD81pvnDecoder.cpp
+// the decoder and its tables, CD81pvnFile.cpp the file access.
 //
 // The unit keeps its working state at module level (the key stream, the open
 // file with its read-ahead buffer, the line buffer, the decoder's table of

@@ -1,8 +1,10 @@
 // The layout rules of the scrambled line-file format, in one place for the
-// reader (CD81pvn) and the writer (ktw52-data pack): where the key selector
-// sits, how many preamble fillers follow the header, when a body record
-// carries a filler, and the bytes that end a line. Every file already
-// written depends on these; none of them may change.
+// reader (CD81pvn: its decoder and NextKeyByte) and the writer
+// (TLineFileWriter in tools/, which ktw52-data pack uses): where the key
+// selector sits, how many preamble fillers follow the header, how the
+// key-stream cursor steps, when a body record carries a filler, and the
+// bytes that end a line. Every file already written depends on these; none
+// of them may change.
 // SPDX-License-Identifier: MIT
 //
 // A file: header line | first preamble filler | length byte | second
