@@ -63,12 +63,6 @@ struct TQuestion {
   bool Built() const { return lacking.empty(); }
 };
 
-std::string Joined(const std::set<std::string>& words) {
-  std::string text;
-  for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
-  return text;
-}
-
 // count in tenths of a percent of total, as "12.3 %".
 std::string Percent(std::size_t count, std::size_t total) {
   const std::size_t tenths = total == 0 ? 0 : count * 1000 / total;

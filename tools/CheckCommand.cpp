@@ -20,9 +20,6 @@
 namespace ktw52data {
 namespace {
 
-// Content that loads but breaks a rule; 2 stays for files that do not load.
-constexpr int kExitRuleBroken = 1;
-
 // The buttons must build at least this share of the answers; the user types
 // the words of the rest, so a question can still be asked when its words
 // would cost buttons that serve many other answers.
@@ -298,12 +295,6 @@ class TChecker {
     }
   }
 
-  static std::string Joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
-    return text;
-  }
-
   // Line numbers are the quiz's own (the header is line 0, as the question
   // index shows it); the source line in the text file is one more.
   static std::string Where(const std::string& file_name, std::size_t line) {
@@ -372,7 +363,7 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   if (checker.Failures() > 0) {
     err << "ktw52-data check: " << checker.Failures() << " problem"
         << (checker.Failures() == 1 ? "" : "s") << '\n';
-    return kExitRuleBroken;
+    return kExitProblem;
   }
   return kExitOk;
 }

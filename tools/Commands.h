@@ -12,8 +12,18 @@
 namespace ktw52data {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitLoadStatus = 1;
+// The command ran and found a problem: a load with a problem status, a
+// broken content rule, a remark group that could not be read.
+inline constexpr int kExitProblem = 1;
 inline constexpr int kExitError = 2;
+
+// Words as the commands list them in their messages: "at, peak, wind".
+template <typename TWordRange>
+std::string Joined(const TWordRange& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
+  return text;
+}
 
 // A byte as the commands name it in their messages: "0x09".
 inline std::string ByteText(unsigned char byte) {

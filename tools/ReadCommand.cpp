@@ -108,7 +108,7 @@ int Read(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
       all_read = PrintReport(report, out);
     }
     if (!out.flush()) ThrowLastError("cannot write ", "standard output");
-    return all_read ? kExitOk : kExitLoadStatus;
+    return all_read ? kExitOk : kExitProblem;
   } catch (const std::system_error& failure) {
     err << "ktw52-data: " << failure.what() << " (error " << failure.code().value() << ")\n";
     return kExitError;

@@ -211,7 +211,7 @@ int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   Report(file_name == "-" ? "standard input" : file_name, load, json, err);
   if (load.error) return kExitError;
-  return load.status == CD81pvn::kStatusClean ? kExitOk : kExitLoadStatus;
+  return load.status == CD81pvn::kStatusClean ? kExitOk : kExitProblem;
 }
 
 }  // namespace ktw52data

@@ -423,18 +423,31 @@ TEST_F(ReaderTest, FilesThatEndEarlyRaiseReadBeyondEndOfFile) {
 }
 
 // Whatever point a file is cut at, the reader either loads it or raises the
-// I/O error; it never reads past what it was given.
+// I/O error, and what it stored is what the whole file holds up to the cut:
+// every line but the last as the whole file has it, the last as it or a
+// start of it. A reader that read past what it was given, or mixed up the
+// key stream after a refill, would store other text.
 TEST_F(ReaderTest, EveryCutOfAFileLoadsOrRaisesTheIoError) {
   TLineFileWriter writer("Cut47");
-  for (const char* line : {"a", "bc", "", "def\tg"}) writer.AddLine(line);
+  for (const char* line : {"a", "bc", "", "def\tg", "the last line"}) writer.AddLine(line);
   const std::string file = writer.Bytes();
+  const Lines whole = ReadBytes(file).lines;
+  ASSERT_EQ(whole.size(), 6u);
   for (std::size_t length = 0; length < file.size(); ++length) {
     SCOPED_TRACE(length);
     const TReadResult result = ReadBytes(file.substr(0, length));
     if (result.error_code) {
       EXPECT_EQ(*result.error_code, kReadBeyondEnd);
     }
-    EXPECT_LE(result.lines.size(), 6u);
+    ASSERT_LE(result.lines.size(), whole.size());
+    for (std::size_t i = 0; i < result.lines.size(); ++i) {
+      if (i + 1 < result.lines.size()) {
+        EXPECT_EQ(result.lines[i], whole[i]) << "line " << i;
+      } else {
+        EXPECT_TRUE(whole[i].starts_with(result.lines[i]))
+            << "line " << i << ": " << result.lines[i];
+      }
+    }
   }
 }
 

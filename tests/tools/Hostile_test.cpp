@@ -45,7 +45,7 @@ TProcess ExpectedUnpack(const std::string& path) {
     expected.err +=
         path + ": " + ktw52data::IoErrorText(scrambled::InOutError(*report.error_code)) + "\n";
   } else if (report.status != 0) {
-    expected.code = ktw52data::kExitLoadStatus;
+    expected.code = ktw52data::kExitProblem;
     expected.err += path + ": load status " + std::to_string(report.status) + "\n";
   }
   if (!report.last_line_ended) {
@@ -221,7 +221,7 @@ TEST_F(HostileTest, UnpackWarnsOfALastLineWithoutItsLineEndAndKeepsItsStatus) {
   const Case kCases[] = {
       {"a clean file", cut.Bytes(), {}, ktw52data::kExitOk},
       {"as JSON", cut.Bytes(), {"--json"}, ktw52data::kExitOk},
-      {"a file with status 2", faulty.Bytes(), {}, ktw52data::kExitLoadStatus},
+      {"a file with status 2", faulty.Bytes(), {}, ktw52data::kExitProblem},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -231,8 +231,7 @@ TEST_F(HostileTest, UnpackWarnsOfALastLineWithoutItsLineEndAndKeepsItsStatus) {
     args.push_back(path);
     const TProcess run = RunTool(args);
     EXPECT_EQ(run.code, c.code);
-    const std::string status =
-        c.code == ktw52data::kExitLoadStatus ? path + ": load status 2\n" : "";
+    const std::string status = c.code == ktw52data::kExitProblem ? path + ": load status 2\n" : "";
     EXPECT_EQ(run.err, status + path +
                            ": warning: the last line has no line end: the file may have been cut "
                            "short\n");
