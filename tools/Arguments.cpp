@@ -6,8 +6,7 @@
 
 namespace ktw52data {
 
-TArguments ParseArguments(const std::vector<std::string>& args,
-                          const std::vector<TOptionSpec>& specs) {
+TArguments ParseArguments(const std::vector<std::string>& args, const std::vector<TOption>& known) {
   TArguments parsed;
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -22,21 +21,21 @@ TArguments ParseArguments(const std::vector<std::string>& args,
     }
     const std::size_t equals = arg.find('=');
     const std::string_view name = std::string_view(arg).substr(0, equals);
-    const auto spec = std::find_if(specs.begin(), specs.end(),
-                                   [name](const TOptionSpec& s) { return s.name == name; });
+    const auto option = std::find_if(known.begin(), known.end(),
+                                     [name](const TOption& o) { return o.name == name; });
     // A problem stops the parse, so the command writes nothing.
-    if (spec == specs.end()) {
+    if (option == known.end()) {
       parsed.problem = "unknown option '" + std::string(name) + "'";
       return parsed;
     }
     std::string value;
     if (equals != std::string::npos) {
-      if (!spec->takes_value) {
+      if (!option->takes_value) {
         parsed.problem = "option '" + std::string(name) + "' takes no value";
         return parsed;
       }
       value = arg.substr(equals + 1);
-    } else if (spec->takes_value) {
+    } else if (option->takes_value) {
       if (i + 1 == args.size()) {
         parsed.problem = "option '" + std::string(name) + "' needs a value";
         return parsed;

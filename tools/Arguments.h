@@ -13,7 +13,7 @@ namespace ktw52data {
 
 // An option a command takes: its long name with the dashes ("--seed"), and
 // whether a value follows it, as the next argument or after '='.
-struct TOptionSpec {
+struct TOption {
   std::string_view name;
   bool takes_value;
 };
@@ -33,8 +33,8 @@ struct TArguments {
 
 // Every argument that begins with '-' and is more than "-" is an option,
 // wherever it stands, until "--"; everything after "--" is a file name,
-// "-x" included. A lone "-" names standard input or output.
-TArguments ParseArguments(const std::vector<std::string>& args,
-                          const std::vector<TOptionSpec>& specs);
+// "-x" included. A lone "-" names standard input or output. known holds the
+// options the command takes.
+TArguments ParseArguments(const std::vector<std::string>& args, const std::vector<TOption>& known);
 
 }  // namespace ktw52data

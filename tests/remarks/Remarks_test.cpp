@@ -1,5 +1,5 @@
-// The remark reader on the worked examples of the observing handbook and the
-// other sources, on whole real-looking sections, and on hostile input.
+// The remark reader on worked examples of each kind of group with their
+// values, on whole real-looking sections, and on hostile input.
 // SPDX-License-Identifier: MIT
 #include "Remarks.h"
 
