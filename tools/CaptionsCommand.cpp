@@ -33,24 +33,19 @@ std::vector<std::string> ReadSource(const std::string& file_name) {
   std::vector<std::string> lines;
   std::string line;
   std::size_t column = 0;
-  bool started = false;
-  for (std::string_view block = source.Next(); !block.empty(); block = source.Next()) {
-    for (const char c : block) {
-      if (c == '\n') {
+  ReadLines(
+      source,
+      [&](char c) {
+        ++column;
+        const std::string unfit = UnfitCharacter(lines.empty(), static_cast<unsigned char>(c));
+        if (!unfit.empty()) throw ProblemAt(source.Name(), lines.size() + 1, column, unfit);
+        if (line.size() < scrambled::TLineStore::kMaxLineRead) line.push_back(c);
+      },
+      [&] {
         lines.push_back(std::move(line));
         line.clear();
         column = 0;
-        started = false;
-        continue;
-      }
-      ++column;
-      started = true;
-      const std::string unfit = UnfitCharacter(lines.empty(), static_cast<unsigned char>(c));
-      if (!unfit.empty()) throw ProblemAt(source.Name(), lines.size() + 1, column, unfit);
-      if (line.size() < scrambled::TLineStore::kMaxLineRead) line.push_back(c);
-    }
-  }
-  if (started) lines.push_back(std::move(line));
+      });
   return lines;
 }
 

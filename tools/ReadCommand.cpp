@@ -42,57 +42,27 @@ bool PrintReport(std::string_view report, std::ostream& out) {
   return all_read;
 }
 
-// Gathers the lines of standard input from its blocks. Of a word it keeps
-// one byte more than the reader takes, enough to know that it is too long,
-// so a line of one endless word costs no more than that.
-class TReportLines {
- public:
-  explicit TReportLines(std::ostream& out) : out_(out) {}
-
-  void Feed(std::string_view bytes) {
-    for (const char c : bytes) {
-      if (c == '\n') {
-        EndLine();
-        continue;
-      }
-      started_ = true;
-      const bool separator = c == ' ' || c == '\t';
-      word_length_ = separator ? 0 : word_length_ + 1;
-      if (word_length_ <= Remarks::kMaxWordLength + 1) line_ += c;
-    }
-  }
-
-  // The last line, when it has no line end.
-  void Finish() {
-    if (started_) EndLine();
-  }
-
-  bool AllRead() const { return all_read_; }
-
- private:
-  void EndLine() {
-    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-    all_read_ = PrintReport(line_, out_) && all_read_;
-    line_.clear();
-    word_length_ = 0;
-    started_ = false;
-  }
-
-  std::ostream& out_;
-  std::string line_;
-  std::size_t word_length_ = 0;
-  bool started_ = false;
-  bool all_read_ = true;
-};
-
+// Each line of standard input is a report. Of a word it keeps one byte more
+// than the reader takes, enough to know that it is too long, so a line of
+// one endless word costs no more than that.
 bool ReadStandardInput(std::ostream& out) {
   TSource source{std::string(kStandardStream)};
-  TReportLines lines(out);
-  for (std::string_view block = source.Next(); !block.empty(); block = source.Next()) {
-    lines.Feed(block);
-  }
-  lines.Finish();
-  return lines.AllRead();
+  std::string line;
+  std::size_t word_length = 0;
+  bool all_read = true;
+  ReadLines(
+      source,
+      [&](char c) {
+        word_length = c == ' ' || c == '\t' ? 0 : word_length + 1;
+        if (word_length <= Remarks::kMaxWordLength + 1) line += c;
+      },
+      [&] {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        all_read = PrintReport(line, out) && all_read;
+        line.clear();
+        word_length = 0;
+      });
+  return all_read;
 }
 
 }  // namespace

@@ -60,6 +60,25 @@ class TSource {
   struct stat status_ {};
 };
 
+// Hands the source's lines over byte by byte: on_byte(c) for each byte of a
+// line, on_line_end() at each LF and after a last line that has none. No
+// line is gathered here, so the caller chooses what of each it keeps.
+template <typename TOnByte, typename TOnLineEnd>
+void ReadLines(TSource& source, TOnByte on_byte, TOnLineEnd on_line_end) {
+  bool in_line = false;
+  for (std::string_view block = source.Next(); !block.empty(); block = source.Next()) {
+    for (const char c : block) {
+      in_line = c != '\n';
+      if (in_line) {
+        on_byte(c);
+      } else {
+        on_line_end();
+      }
+    }
+  }
+  if (in_line) on_line_end();
+}
+
 // What pack takes in a source: the header line holds any byte but CR (its
 // LF ends it), a body line TAB and 32 to 126, the characters the reader gives
 // back as they are. Gives the complaint for a character that cannot stand in
