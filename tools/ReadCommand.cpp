@@ -37,7 +37,7 @@ bool PrintReport(std::string_view report, std::ostream& out) {
   });
   lines += '\n';
   if (!out.write(lines.data(), static_cast<std::streamsize>(lines.size()))) {
-    ThrowLastError("cannot write ", "standard output");
+    ThrowLastError("cannot write ", kStandardOutputName);
   }
   return all_read;
 }
@@ -77,11 +77,10 @@ int Read(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
       for (const std::string& arg : args) report += arg + ' ';
       all_read = PrintReport(report, out);
     }
-    if (!out.flush()) ThrowLastError("cannot write ", "standard output");
+    FinishOutput(out);
     return all_read ? kExitOk : kExitProblem;
   } catch (const std::system_error& failure) {
-    err << "ktw52-data: " << failure.what() << " (error " << failure.code().value() << ")\n";
-    return kExitError;
+    return ReportFailure(failure, err);
   }
 }
 
