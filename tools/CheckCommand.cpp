@@ -56,24 +56,27 @@ bool IsLowerCaseWord(std::string_view word) {
 
 bool IsControl(unsigned char code) { return code < 32 || code == 127; }
 
+// The first byte of text that is_wanted picks, or nothing.
+template <typename TPredicate>
+std::optional<unsigned char> FirstByte(std::string_view text, TPredicate is_wanted) {
+  for (const char c : text) {
+    if (is_wanted(static_cast<unsigned char>(c))) return static_cast<unsigned char>(c);
+  }
+  return std::nullopt;
+}
+
 // The quiz's labels and buttons show the characters 32 to 126 as they are;
 // a control byte or one above 126 shows as a box, a blank or nothing. With
 // controls false, only the bytes above 126 count.
 std::optional<unsigned char> FirstUnshowable(std::string_view text, bool controls = true) {
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if ((controls && IsControl(code)) || code > 126) return code;
-  }
-  return std::nullopt;
+  return FirstByte(
+      text, [controls](unsigned char code) { return (controls && IsControl(code)) || code > 126; });
 }
 
 // A control character the user cannot enter: TAB moves the focus and the
 // box takes no line end.
 std::optional<unsigned char> FirstControl(std::string_view text) {
-  for (const char c : text) {
-    if (IsControl(static_cast<unsigned char>(c))) return static_cast<unsigned char>(c);
-  }
-  return std::nullopt;
+  return FirstByte(text, IsControl);
 }
 
 // The reader's mark of a byte it could not decode. A body line holds it
