@@ -80,9 +80,182 @@ char* HandOver(TLineSink& sink, std::size_t length) {
   return line_buffer.data();
 }
 
+// Refills the buffer from the file, once next has reached end; tells whether
+// the file had any byte left. Takes the read position by reference, so that
+// the body decoder can keep its own in registers.
+bool Refill(std::uint8_t* buffer, const std::uint8_t*& next, const std::uint8_t*& end) {
+  next = buffer;
+  end = buffer + FillBuffer();
+  return next != end;
+}
+
+// The one way a byte is read with refill. The file's end here lies inside the
+// layout, so it raises.
+std::uint8_t ReadBufferedByte(std::uint8_t* buffer, const std::uint8_t*& next,
+                              const std::uint8_t*& end) {
+  if (next == end && !Refill(buffer, next, end)) {
+    throw scrambled::InOutError(scrambled::kReadBeyondEndOfFile);
+  }
+  return *next++;
+}
+
 // The most bytes one decoding step reads: a line end's two records, each a
 // data byte and both fillers.
 constexpr std::ptrdiff_t kMaxStepBytes = 6;
+
+// The body records, decoded one step at a time into the line being built,
+// with the key stream that SetUpFileKey has just built.
+//
+// A step runs once per byte of the file. DecodeBody holds this state as a
+// local object and every member below is inlined into its loop, so the
+// compiler keeps each field in a register: a field in memory would be
+// reloaded after every character stored into the line, which may alias any
+// object whose address has escaped. A step that lies wholly inside the buffer
+// runs unchecked: it skips the end-of-buffer and room tests.
+class TBodyRecords {
+ public:
+  TBodyRecords(TLineSink& sink, std::uint16_t& status, std::uint8_t* buffer,
+               const std::uint8_t* next, const std::uint8_t* end)
+      : sink_(sink),
+        status_(status),
+        keys_(key_positions.keys.data()),
+        cursor_after_(key_positions.cursor_after.data()),
+        position_count_(key_positions.keys.size()),
+        buffer_(buffer),
+        next_(next),
+        end_(end),
+        line_(Grow(0)),
+        room_(line_buffer.size()) {}
+
+  // Hands a long line's characters so far to the sink, so the line buffer
+  // never holds more than a part and the records of one buffer; makes room
+  // for the unchecked steps and tells how many may run. Each of those lies
+  // wholly inside the buffer, takes at most two key positions and adds at
+  // most one character.
+  [[gnu::always_inline]] std::size_t PrepareUncheckedSteps() {
+    if (length_ >= kLinePartLength) {
+      sink_.AddPart(std::string_view(line_, length_));
+      handed_ += length_;
+      length_ = 0;
+    }
+    const auto in_buffer = static_cast<std::size_t>(end_ - next_) / kMaxStepBytes;
+    const std::size_t before_wrap = (position_count_ - 1 - position_) / 2;
+    const std::size_t steps = std::min(in_buffer, before_wrap);
+    if (room_ - length_ < steps) MakeRoom(length_ + steps);
+    return steps;
+  }
+
+  // Decodes one record, and the LF record after it when it is a CR.
+  template <bool kChecked>
+  [[gnu::always_inline]] void Step() {
+    std::uint8_t parity;
+    const std::uint8_t data = ReadDataByte<kChecked>(parity);
+    const std::size_t taken = NextKey<kChecked>();
+    const std::uint8_t x = kStoredChar[keys_[taken] ^ data];
+    SkipFifthPositionFiller<kChecked>(taken, parity);
+    if (x == kCR) [[unlikely]] {
+      EndLine<kChecked>();
+      return;
+    }
+    if (kChecked && length_ == room_) MakeRoom(room_ + 1);
+    line_[length_++] = static_cast<char>(x);
+  }
+
+  [[gnu::always_inline]] bool MoreBytes() { return next_ != end_ || Refill(buffer_, next_, end_); }
+
+  // The key-stream cursor as NextKeyByte would have left it.
+  std::uint16_t Cursor() const { return static_cast<std::uint16_t>(position_ + 1); }
+
+  // Hands over a last line that has no line end; tells whether the last line
+  // ended with its line end.
+  bool FinishFile() {
+    if (handed_ + length_ == 0) return true;
+    HandOver(sink_, length_);
+    return false;
+  }
+
+ private:
+  template <bool kChecked>
+  [[gnu::always_inline]] std::uint8_t ReadByte() {
+    if constexpr (kChecked) {
+      return ReadBufferedByte(buffer_, next_, end_);
+    } else {
+      return *next_++;
+    }
+  }
+
+  // A record's data byte and, on the second character of a line, its
+  // second-character filler when the data byte is even; parity is the last
+  // byte read.
+  template <bool kChecked>
+  [[gnu::always_inline]] std::uint8_t ReadDataByte(std::uint8_t& parity) {
+    const std::uint8_t data = ReadByte<kChecked>();
+    parity = data;
+    if (format::HasSecondCharacterFiller(handed_ + length_, parity)) parity = ReadByte<kChecked>();
+    return data;
+  }
+
+  // The key byte's index (the cursor less 1), stepped by the cursor rule. An
+  // unchecked step never takes the stream's last byte, so there the cursor
+  // only moves on by one. Gives the index of the key position taken.
+  template <bool kChecked>
+  [[gnu::always_inline]] std::size_t NextKey() {
+    const std::size_t taken = position_;
+    position_ = kChecked ? cursor_after_[taken] - 1u : position_ + 1;
+    return taken;
+  }
+
+  // Parity bits are as good as random, so a branch on them would be
+  // mispredicted half the time; inside the buffer the filler is skipped by
+  // adding the rule's answer.
+  template <bool kChecked>
+  [[gnu::always_inline]] void SkipFifthPositionFiller(std::size_t taken, std::uint8_t parity) {
+    const bool filler = format::HasFifthPositionFiller(cursor_after_[taken], parity);
+    if constexpr (kChecked) {
+      if (filler) ReadByte<true>();
+    } else {
+      next_ += filler;
+    }
+  }
+
+  // The LF half of a line end combines the key with the last byte read: the
+  // filler when one was read, else the data byte. Files rely on this, so a
+  // one-character line ends cleanly only when its filler repeats the LF
+  // record's data byte.
+  template <bool kChecked>
+  [[gnu::always_inline]] void EndLine() {
+    std::uint8_t last;
+    ReadDataByte<kChecked>(last);
+    const std::size_t taken = NextKey<kChecked>();
+    if ((keys_[taken] ^ last) != kLF) status_ = kStatusBadBodyLineEnd;
+    SkipFifthPositionFiller<kChecked>(taken, last);
+    line_ = HandOver(sink_, length_);
+    length_ = 0;
+    handed_ = 0;
+  }
+
+  void MakeRoom(std::size_t size) {
+    line_ = Grow(size);
+    room_ = line_buffer.size();
+  }
+
+  TLineSink& sink_;
+  std::uint16_t& status_;
+  const std::uint8_t* const keys_;
+  const std::uint16_t* const cursor_after_;
+  const std::size_t position_count_;
+  std::uint8_t* const buffer_;
+  const std::uint8_t* next_;
+  const std::uint8_t* end_;
+  // The key position of the next record, the cursor less 1.
+  std::size_t position_ = 0;
+  char* line_;
+  std::size_t room_;
+  std::size_t length_ = 0;
+  // How many characters of the line being decoded have gone to the sink in
+  // parts; the line's length is that and length_.
+  std::size_t handed_ = 0;
+};
 
 // Reads the open file from its header line to its last byte, handing each
 // line to the sink as soon as it is complete.
@@ -127,150 +300,29 @@ class TFileDecoder {
     for (int i = 0; i < second; ++i) ReadByte();
   }
 
-  // Decodes the body with the key stream that SetUpFileKey has just built,
-  // one record per step, until every byte of the file has been consumed.
-  // Tells whether the last line ended with its line end.
-  //
-  // The loop runs once per byte of the file, so everything it touches per
-  // byte is a local that the compiler can keep in a register: a member, or
-  // anything else in memory, would be reloaded after every character stored
-  // into the line, which may alias any object as far as the compiler knows.
-  // Steps that lie wholly inside the buffer skip the end-of-buffer tests.
-  // The cursor is written back to KeyStream when the decoding ends, also
-  // when it ends by an error.
+  // Decodes the body, one record per step, until every byte of the file has
+  // been consumed. Tells whether the last line ended with its line end. The
+  // cursor is written back to KeyStream when the decoding ends, also when it
+  // ends by an error.
   [[gnu::noinline]] bool DecodeBody() {
     key_positions.Prepare();
-    const std::uint8_t* const keys = key_positions.keys.data();
-    const std::uint16_t* const cursor_after = key_positions.cursor_after.data();
-    const std::size_t position_count = key_positions.keys.size();
-    std::size_t position = 0;
-    const std::uint8_t* next = next_;
-    const std::uint8_t* end = end_;
-    char* line = Grow(0);
-    std::size_t room = line_buffer.size();
-    std::size_t length = 0;
-    // How many characters of the line being decoded have gone to the sink
-    // in parts; the line's length is that and length.
-    std::size_t handed = 0;
-
-    const auto read_byte = [&]<bool kChecked>() {
-      if constexpr (kChecked) return ReadBufferedByte(buffer_, next, end);
-      return *next++;
-    };
-    // A record's data byte and, on the second character of a line, its
-    // second-character filler when the data byte is even; parity is the
-    // last byte read.
-    const auto read_data_byte = [&]<bool kChecked>(std::uint8_t& parity) {
-      const std::uint8_t data = read_byte.template operator()<kChecked>();
-      parity = data;
-      if (format::HasSecondCharacterFiller(handed + length, parity)) {
-        parity = read_byte.template operator()<kChecked>();
-      }
-      return data;
-    };
-    // The key byte's index (the cursor less 1), stepped by the cursor rule.
-    // An unchecked step never takes the stream's last byte, so there the
-    // cursor only moves on by one. Gives the index of the key position taken.
-    const auto next_key = [&]<bool kChecked>() {
-      const std::size_t taken = position;
-      position = kChecked ? cursor_after[taken] - 1u : position + 1;
-      return taken;
-    };
-    // Parity bits are as good as random, so a branch on them would be
-    // mispredicted half the time; inside the buffer the filler is skipped by
-    // adding the rule's answer.
-    const auto skip_fifth_position_filler = [&]<bool kChecked>(std::size_t taken,
-                                                               std::uint8_t parity) {
-      const bool filler = format::HasFifthPositionFiller(cursor_after[taken], parity);
-      if constexpr (kChecked) {
-        if (filler) read_byte.template operator()<true>();
-      } else {
-        next += filler;
-      }
-    };
-    const auto step = [&]<bool kChecked>() {
-      std::uint8_t parity;
-      const std::uint8_t data = read_data_byte.template operator()<kChecked>(parity);
-      const std::size_t taken = next_key.template operator()<kChecked>();
-      const std::uint8_t x = kStoredChar[keys[taken] ^ data];
-      skip_fifth_position_filler.template operator()<kChecked>(taken, parity);
-      if (x != kCR) [[likely]] {
-        if (kChecked && length == room) {
-          line = Grow(room + 1);
-          room = line_buffer.size();
-        }
-        line[length++] = static_cast<char>(x);
-        return;
-      }
-      // The LF half of a line end combines the key with the last byte read:
-      // the filler when one was read, else the data byte. Files rely on
-      // this, so a one-character line ends cleanly only when its filler
-      // repeats the LF record's data byte.
-      std::uint8_t last;
-      read_data_byte.template operator()<kChecked>(last);
-      const std::size_t taken_lf = next_key.template operator()<kChecked>();
-      if ((keys[taken_lf] ^ last) != kLF) status_ = kStatusBadBodyLineEnd;
-      skip_fifth_position_filler.template operator()<kChecked>(taken_lf, last);
-      line = HandOver(sink_, length);
-      length = 0;
-      handed = 0;
-    };
-
-    // The steps that can run unchecked: each lies wholly inside the buffer,
-    // takes at most two key positions and adds at most one character.
-    const auto unchecked_steps = [&] {
-      const auto in_buffer = static_cast<std::size_t>(end - next) / kMaxStepBytes;
-      const std::size_t before_wrap = (position_count - 1 - position) / 2;
-      return std::min(in_buffer, before_wrap);
-    };
-
+    TBodyRecords records(sink_, status_, buffer_, next_, end_);
     try {
       do {
-        // A long line goes to the sink part by part, so the buffer never
-        // holds more than a part and the records of one buffer.
-        if (length >= kLinePartLength) {
-          sink_.AddPart(std::string_view(line, length));
-          handed += length;
-          length = 0;
+        for (std::size_t i = records.PrepareUncheckedSteps(); i != 0; --i) {
+          records.Step<false>();
         }
-        const std::size_t steps = unchecked_steps();
-        if (room - length < steps) {
-          line = Grow(length + steps);
-          room = line_buffer.size();
-        }
-        for (std::size_t i = steps; i != 0; --i) step.template operator()<false>();
-        step.template operator()<true>();
-      } while (next != end || Refill(buffer_, next, end));
+        records.Step<true>();
+      } while (records.MoreBytes());
     } catch (...) {
-      KeyStream.Cursor = static_cast<std::uint16_t>(position + 1);
+      KeyStream.Cursor = records.Cursor();
       throw;
     }
-    KeyStream.Cursor = static_cast<std::uint16_t>(position + 1);
-    if (handed + length == 0) return true;
-    HandOver(sink_, length);
-    return false;
+    KeyStream.Cursor = records.Cursor();
+    return records.FinishFile();
   }
 
  private:
-  // Refills the buffer from the file, once next has reached end; tells
-  // whether the file had any byte left. Static, so that DecodeBody can pass
-  // its register-held pointers.
-  static bool Refill(std::uint8_t* buffer, const std::uint8_t*& next, const std::uint8_t*& end) {
-    next = buffer;
-    end = buffer + FillBuffer();
-    return next != end;
-  }
-
-  // The one way a byte is read with refill. The file's end here lies inside
-  // the layout, so it raises.
-  static std::uint8_t ReadBufferedByte(std::uint8_t* buffer, const std::uint8_t*& next,
-                                       const std::uint8_t*& end) {
-    if (next == end && !Refill(buffer, next, end)) {
-      throw scrambled::InOutError(scrambled::kReadBeyondEndOfFile);
-    }
-    return *next++;
-  }
-
   std::uint8_t ReadByte() { return ReadBufferedByte(buffer_, next_, end_); }
 
   TLineSink& sink_;
