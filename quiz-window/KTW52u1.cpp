@@ -160,24 +160,17 @@ void TKTW52f1::SetDesignedProperties() {
   laAns.SetCaption("laAns");
   // Revealed by "Cheat": a screen reader reads it out as it shows.
   laAns.SetAnnounced(true);
-  buDig0.SetCaption("0");
-  buDig4.SetCaption("4");
-  buSpace.SetCaption("space");
-  buDig5.SetCaption("5");
-  buDig6.SetCaption("6");
-  buDig7.SetCaption("7");
-  buDig8.SetCaption("8");
-  buDig9.SetCaption("9");
-  buDig1.SetCaption("1");
-  buDig2.SetCaption("2");
-  buDig3.SetCaption("3");
+  // Each single-character key shows the character it appends, the space key
+  // its name.
+  for (const auto& [button, character] : single_char_keys_) {
+    button->SetCaption(character == ' ' ? "space" : std::string(1, character));
+  }
   laConfirmRight.SetAutoSize(false);
   laConfirmRight.SetAlignment(forms::TAlignment::Center);
   laConfirmRight.SetFont({"MS Sans Serif", 19, true, true});
   laConfirmRight.SetFontColor(forms::kBlack);
   laConfirmRight.SetCaption("Yes !");
   laConfirmRight.SetAnnounced(true);
-  buStroke.SetCaption("/");
   buAuto.SetCaption("Auto-answer");
   buAuto.Disable();
   buHelp.SetCaption("&Help");
