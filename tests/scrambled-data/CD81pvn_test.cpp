@@ -45,15 +45,27 @@ TEST(KeyTablesTest, EntriesHaveTheirFormAndDescrambleToKeysOfTheirLength) {
   }
 }
 
-TEST(KeyTablesTest, ExpansionRowsStayWithinTheirBounds) {
-  for (const auto& row : CD81pvn::ExpansionParameters) {
-    for (int value : {row.FirstStartPos, row.FirstCountPos, row.StartOffset, row.CountOffset,
-                      row.StartStride, row.CountStride}) {
-      EXPECT_GE(value, 3);
-      EXPECT_LE(value, 19);
+// Every row must expand every stored key into a whole stream: a position
+// that falls outside the key or the stream so far, or on a character that is
+// no digit, ends the expansion early and leaves a short stream, which would
+// repeat its key bytes sooner in every file whose selector picks that pair.
+TEST(KeyTablesTest, EveryRowExpandsEveryStoredKeyIntoAWholeStream) {
+  for (std::size_t entry = 0; entry < CD81pvn::FileKeyTable.size(); ++entry) {
+    const auto& [entry_key, entry_text] = CD81pvn::FileKeyTable[entry];
+    const std::string key = CD66pvn::Descramble(std::string(entry_key), std::string(entry_text));
+    for (std::size_t row = 0; row < CD81pvn::ExpansionParameters.size(); ++row) {
+      SCOPED_TRACE(testing::Message() << "entry " << entry << " row " << row);
+      std::uint16_t status = 0;
+      CD81pvn::ExpandFileKey(key, CD81pvn::ExpansionParameters[row], status);
+      const std::string& stream = CD81pvn::KeyStream.Text;
+      EXPECT_EQ(status, 0);
+      // The last piece starts below the least length and adds at most the
+      // key's length less 9.
+      EXPECT_GE(stream.size(), CD81pvn::kMinStreamLength);
+      EXPECT_LT(stream.size(), CD81pvn::kMinStreamLength + key.size() - 9);
+      EXPECT_TRUE(std::all_of(stream.begin(), stream.end(),
+                              [&](char c) { return key.find(c) != std::string::npos; }));
     }
-    EXPECT_LE(row.StartStride + row.StartOffset, 37);
-    EXPECT_LE(row.CountStride + row.CountOffset, 37);
   }
 }
 
