@@ -277,8 +277,8 @@ void PrintStartUpRatios(const TRunTimes& times) {
   };
   PrintRatio("StartUp Quiz / BareWindow, wall time",
              Ratio(times.RealSeconds(Name(kQuiz)), times.RealSeconds(Name(kBareWindow))),
-             {TGoal::kAtMost, 1.3});
-  PrintRatio("StartUp Quiz / BareWindow, CPU time", ratio("cpu_ms"), {TGoal::kAtMost, 1.3});
+             {TGoal::kAtMost, 1.05});
+  PrintRatio("StartUp Quiz / BareWindow, CPU time", ratio("cpu_ms"), {TGoal::kAtMost, 1.05});
   PrintRatio("StartUp Quiz / BareWindow, peak memory", ratio("peak_MiB"), {TGoal::kAtMost, 1.3});
 }
 
