@@ -109,10 +109,11 @@ class TRemarkBench {
   std::size_t groups_;  // the remark groups drawn
 };
 
-// Start-up of the quiz window with the shipped data files against a bare Qt
-// window of as many child widgets. Each start-up runs in a child process of
-// its own, this program started with kStartUpChildFlag, so that each has its
-// own peak memory.
+// Start-up of the quiz window with the shipped data files against a bare
+// window of Qt's own widgets that draws the same picture: the same kinds of
+// widget in the same places, fonts, colours, states and texts. Each
+// start-up runs in a child process of its own, this program started with
+// kStartUpChildFlag, so that each has its own peak memory.
 void RegisterStartUpBenchmarks();
 void PrintStartUpRatios(const TRunTimes& times);
 

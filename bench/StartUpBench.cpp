@@ -1,25 +1,35 @@
 // Start-up cost: the quiz window created, started by FormCreate with the
-// shipped data files and shown offscreen, against a bare Qt window with as
-// many plain child widgets shown the same way. Time and peak memory, each
-// start-up in a child process of its own.
+// shipped data files and shown offscreen, against a bare window of Qt's own
+// widgets that draws the same picture, shown the same way. Time and peak
+// memory, each start-up in a child process of its own.
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "Application.h"
 #include "Benchmarks.h"
 #include "KTW52u1.h"
 
@@ -29,37 +39,141 @@ namespace {
 
 constexpr std::string_view kQuiz = "Quiz";
 constexpr std::string_view kBareWindow = "BareWindow";
+// Not timed: the child that prints the quiz window's picture for the bare one.
+constexpr std::string_view kPicture = "Picture";
 
-// The quiz window's child widgets by kind: 6 labels, the answer box, the two
-// stores and 26 designed buttons, then the 56 word buttons. Two labels and
-// both stores are hidden before the window shows.
-constexpr int kLabels = 6;
-constexpr int kHiddenLabels = 2;
-constexpr int kMemos = 2;
-constexpr int kButtons = 26 + 56;
+// What the quiz window shows at its first paint, for the bare window to
+// rebuild with Qt's own widgets: a line with the window's size, font and
+// background role, then one line per child widget in creation order with
+// its kind, place, whether it is hidden, enabled and focused, its alignment
+// (labels), its font and text colour where they are not the window's, its
+// foreground role and its text. Tabs separate the fields; the text, last,
+// is the rest of the line.
+void PrintPicture(const QWidget& window) {
+  std::printf("%d\t%d\t%s\t%d\n", window.width(), window.height(),
+              qPrintable(window.font().toString()), window.backgroundRole());
+  for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    char kind = 'M';
+    QString text;
+    int alignment = 0;
+    if (const auto* label = qobject_cast<const QLabel*>(child)) {
+      kind = 'L';
+      text = label->text();
+      alignment = static_cast<int>(label->alignment());
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(child)) {
+      kind = 'E';
+      text = edit->text();
+    } else if (const auto* button = qobject_cast<const QPushButton*>(child)) {
+      kind = 'B';
+      text = button->text();
+    }
+    const QPalette::ColorRole role = child->foregroundRole();
+    const QColor colour = child->palette().color(QPalette::Active, role);
+    const QRect place = child->geometry();
+    std::printf(
+        "%c\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%s\t%s\t%d\t%s\n", kind, place.x(), place.y(),
+        place.width(), place.height(), child->isHidden(), child->isEnabled(),
+        child == window.focusWidget(), alignment,
+        child->font() == window.font() ? "-" : qPrintable(child->font().toString()),
+        colour == window.palette().color(QPalette::Active, role) ? "-" : qPrintable(colour.name()),
+        role, text.toLatin1().constData());
+  }
+}
 
-// Qt's own widgets of the quiz window's kinds and number, shown and hidden
-// alike, in a window of its client size.
-std::unique_ptr<QWidget> MakeBareWindow() {
+// The first count - 1 tab-separated fields of line, and the rest as the last.
+QStringList Fields(const std::string& line, int count) {
+  QStringList fields;
+  std::size_t from = 0;
+  for (int i = 1; i < count; ++i) {
+    const std::size_t tab = line.find('\t', from);
+    fields.append(QString::fromLatin1(line.substr(from, tab - from)));
+    from = tab == std::string::npos ? line.size() : tab + 1;
+  }
+  fields.append(QString::fromLatin1(line.substr(from)));
+  return fields;
+}
+
+// The quiz window's picture as PrintPicture gives it, read before the clock
+// starts.
+struct TWidgetPicture {
+  char kind;
+  QRect place;
+  bool hidden, enabled, focused;
+  Qt::Alignment alignment;
+  std::optional<QFont> font;
+  std::optional<QColor> colour;
+  QPalette::ColorRole role;
+  QString text;
+};
+struct TWindowPicture {
+  QSize size;
+  QFont font;
+  QPalette::ColorRole background;
+  std::vector<TWidgetPicture> widgets;
+};
+
+QFont FontFrom(const QString& description) {
+  QFont font;
+  font.fromString(description);
+  return font;
+}
+
+TWindowPicture ReadPicture(const std::string& printed) {
+  std::istringstream lines(printed);
+  std::string line;
+  std::getline(lines, line);
+  const QStringList window = Fields(line, 4);
+  TWindowPicture picture{{window[0].toInt(), window[1].toInt()},
+                         FontFrom(window[2]),
+                         static_cast<QPalette::ColorRole>(window[3].toInt()),
+                         {}};
+  while (std::getline(lines, line)) {
+    const QStringList field = Fields(line, 13);
+    const auto given = [&](int index) { return field[index] != QLatin1String("-"); };
+    picture.widgets.push_back(
+        {field[0].toLatin1()[0],
+         QRect(field[1].toInt(), field[2].toInt(), field[3].toInt(), field[4].toInt()),
+         field[5] == QLatin1String("1"), field[6] == QLatin1String("1"),
+         field[7] == QLatin1String("1"), static_cast<Qt::Alignment>(field[8].toInt()),
+         given(9) ? std::optional(FontFrom(field[9])) : std::nullopt,
+         given(10) ? std::optional(QColor(field[10])) : std::nullopt,
+         static_cast<QPalette::ColorRole>(field[11].toInt()), field[12]});
+  }
+  return picture;
+}
+
+// Qt's own widgets rebuilding picture: the quiz window's widgets of the same
+// kinds in the same places, fonts, colours and states, with the same texts.
+std::unique_ptr<QWidget> MakeBareWindow(const TWindowPicture& picture) {
   auto window = std::make_unique<QWidget>();
-  window->resize(690, 546);
-  int index = 0;
-  const auto place = [&](QWidget* widget) {
-    widget->setGeometry(8 + 91 * (index % 7), 8 + 34 * (index / 7), 75, 25);
-    ++index;
-  };
-  for (int i = 0; i < kLabels; ++i) {
-    auto* label = new QLabel("Label", window.get());
-    place(label);
-    if (i < kHiddenLabels) label->hide();
+  window->resize(picture.size);
+  window->setFont(picture.font);
+  window->setBackgroundRole(picture.background);
+  for (const TWidgetPicture& shown : picture.widgets) {
+    QWidget* widget;
+    if (shown.kind == 'L') {
+      auto* label = new QLabel(shown.text, window.get());
+      label->setAlignment(shown.alignment);
+      widget = label;
+    } else if (shown.kind == 'E') {
+      widget = new QLineEdit(shown.text, window.get());
+    } else if (shown.kind == 'B') {
+      widget = new QPushButton(shown.text, window.get());
+    } else {
+      widget = new QPlainTextEdit(window.get());
+    }
+    widget->setGeometry(shown.place);
+    if (shown.font) widget->setFont(*shown.font);
+    if (widget->foregroundRole() != shown.role) widget->setForegroundRole(shown.role);
+    if (shown.colour) {
+      QPalette palette = widget->palette();
+      palette.setColor(shown.role, *shown.colour);
+      widget->setPalette(palette);
+    }
+    if (shown.hidden) widget->hide();
+    if (!shown.enabled) widget->setEnabled(false);
+    if (shown.focused) widget->setFocus();
   }
-  place(new QLineEdit(window.get()));
-  for (int i = 0; i < kMemos; ++i) {
-    auto* memo = new QPlainTextEdit(window.get());
-    place(memo);
-    memo->hide();
-  }
-  for (int i = 0; i < kButtons; ++i) place(new QPushButton("Button", window.get()));
   return window;
 }
 
@@ -86,11 +200,31 @@ struct TChildFigures {
   double PeakKiB;
 };
 
-// Runs this program with the child flag for kind and reads its figures;
+// The standard output of this program run with the child flag for kind;
 // nothing when the child fails.
-std::optional<TChildFigures> RunChild(std::string_view kind) {
+std::optional<std::string> ChildOutput(std::string_view kind) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-  const auto output = OutputOf({{program, std::string(kStartUpChildFlag) + std::string(kind)}});
+  return OutputOf({{program, std::string(kStartUpChildFlag) + std::string(kind)}});
+}
+
+// The environment variable that hands the quiz window's picture to the bare
+// children.
+constexpr const char* kPictureVariable = "KTW52_BENCH_PICTURE";
+
+// Prints the picture once, in a child of its own, for every bare child of
+// the run: a bare child that printed it first would start right after a run
+// of the quiz, which the quiz children do not.
+bool HandPictureToChildren() {
+  static const bool handed = [] {
+    const auto printed = ChildOutput(kPicture);
+    return printed && setenv(kPictureVariable, printed->c_str(), /*overwrite=*/1) == 0;
+  }();
+  return handed;
+}
+
+// Runs the child for kind and reads its figures; nothing when it fails.
+std::optional<TChildFigures> RunChild(std::string_view kind) {
+  const auto output = ChildOutput(kind);
   if (!output) return std::nullopt;
   TChildFigures figures{};
   std::istringstream(*output) >> figures.WallSeconds >> figures.CpuSeconds >> figures.PeakKiB;
@@ -101,6 +235,10 @@ std::optional<TChildFigures> RunChild(std::string_view kind) {
 // object to a window shown and painted; its CPU time and peak memory are
 // counters.
 void StartUp(benchmark::State& state, std::string_view kind) {
+  if (kind == kBareWindow && !HandPictureToChildren()) {
+    state.SkipWithError("the picture child failed");
+    return;
+  }
   double cpu_seconds = 0;
   double peak_kib = 0;
   for (auto _ : state) {
@@ -139,19 +277,36 @@ void PrintStartUpRatios(const TRunTimes& times) {
   };
   PrintRatio("StartUp Quiz / BareWindow, wall time",
              Ratio(times.RealSeconds(Name(kQuiz)), times.RealSeconds(Name(kBareWindow))),
-             {TGoal::kAtMost, 1.3});
-  PrintRatio("StartUp Quiz / BareWindow, CPU time", ratio("cpu_ms"), {TGoal::kAtMost, 1.3});
+             {TGoal::kAtMost, 1.05});
+  PrintRatio("StartUp Quiz / BareWindow, CPU time", ratio("cpu_ms"), {TGoal::kAtMost, 1.05});
   PrintRatio("StartUp Quiz / BareWindow, peak memory", ratio("peak_MiB"), {TGoal::kAtMost, 1.3});
 }
 
 int RunStartUpChild(std::string_view kind) {
-  if (kind != kQuiz && kind != kBareWindow) return 2;
+  if (kind != kQuiz && kind != kBareWindow && kind != kPicture) return 2;
+  // Read before the clock starts. The picture child runs in a process of its
+  // own, so that the bare window finds no font or other cache filled by the
+  // quiz; a bare child started by hand, not by the benchmark, runs it itself.
+  TWindowPicture picture;
+  if (kind == kBareWindow) {
+    const char* handed = std::getenv(kPictureVariable);
+    const auto printed = handed ? std::optional<std::string>(handed) : ChildOutput(kPicture);
+    if (!printed) return 1;
+    picture = ReadPicture(*printed);
+  }
   // The quiz reads its data files from the current directory.
   if (chdir(KTW52_BENCH_DATA_DIR) != 0) return 1;
   int argc = 1;
   char name[] = "KTW52";
   char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
+  // The application as the program makes it: Qt's, with the access-key style.
+  forms::TApplication application(argc, argv);
+  if (kind == kPicture) {
+    KTW52u1::TKTW52f1 quiz;
+    quiz.Show();
+    PrintPicture(*quiz.Widget());
+    return 0;
+  }
 
   const auto wall_start = std::chrono::steady_clock::now();
   const double cpu_start = ProcessCpuSeconds();
@@ -164,7 +319,7 @@ int RunStartUpChild(std::string_view kind) {
     quiz->Show();
     window = quiz->Widget();
   } else {
-    bare = MakeBareWindow();
+    bare = MakeBareWindow(picture);
     bare->show();
     window = bare.get();
   }

@@ -12,16 +12,20 @@ namespace {
 // The layout was drawn with these Windows families. Liberation Sans and
 // Liberation Mono (Debian's fonts-liberation) share the metrics of Arial and
 // Courier New, so captions keep about the widths the layout was made for.
-void InstallFontSubstitutes() {
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+// The stand-in is asked for by its own name rather than through Qt's
+// substitution table: for a family it does not have, Qt first has fontconfig
+// sort its fallback fonts, a seventh of the window's start-up for the
+// designed fonts, before it tries the substitute.
+QString InstalledFamily(const std::string& family) {
+  if (family == "MS Sans Serif") return QStringLiteral("Liberation Sans");
+  if (family == "Courier New") return QStringLiteral("Liberation Mono");
+  return ToQString(family);
 }
 
 }  // namespace
 
 QFont ToQFont(const TFont& font) {
-  [[maybe_unused]] static const bool substitutes_installed = (InstallFontSubstitutes(), true);
-  QFont result(ToQString(font.Name));
+  QFont result(InstalledFamily(font.Name));
   result.setPixelSize(font.PixelSize);
   result.setBold(font.Bold);
   result.setItalic(font.Italic);

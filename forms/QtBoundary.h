@@ -30,8 +30,8 @@ inline TColor FromQColor(const QColor& color) {
           static_cast<std::uint8_t>(color.blue())};
 }
 
-// The Qt font for font at its pixel size, with the family substitutions for
-// the designed Windows families in place.
+// The Qt font for font at its pixel size, a designed Windows family replaced
+// by its installed stand-in.
 QFont ToQFont(const TFont& font);
 
 // The one way a font colour reaches Qt. Styles paint a control's text with

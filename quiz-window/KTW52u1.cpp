@@ -293,13 +293,19 @@ void TKTW52f1::FormCreate(forms::TComponent& /*sender*/) {
       for (int column = 0; column < kWordButtonColumns; ++column) {
         const int index = kWordButtonColumns * row + column;
         WordButtons[index]->SetBounds(32 + 91 * column, 200 + 34 * row, 75, 25);
-        WordButtons[index]->SetCaption(std::to_string(index));
       }
     }
-    CD81pvn::FillMemoFromFile(mButtonLabels, "ButtonText.bin", LoadStatus);
+    // Each button is captioned once, before the window shows: by its index
+    // when an I/O error cuts the load short, else by its line of the file.
+    try {
+      CD81pvn::FillMemoFromFile(mButtonLabels, "ButtonText.bin", LoadStatus);
+    } catch (...) {
+      for (std::size_t i = 0; i < kWordButtonCount; ++i) {
+        WordButtons[i]->SetCaption(std::to_string(i));
+      }
+      throw;
+    }
     ReportLoadStatus(LoadStatus);
-    // Only a complete load gets here; after an I/O error the buttons keep
-    // their index captions.
     for (std::size_t j = 0; j < kWordButtonCount; ++j) {
       WordButtons[j]->SetCaption(mButtonLabels.Line(j));
     }

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <vector>
+#include <memory>
 
 #include "RuntimeErrors.h"
 
@@ -26,7 +26,12 @@ struct TOpenFile {
   int fd = -1;
   // A descriptor handed in by the caller stays open after the read.
   bool owned = false;
-  std::vector<std::uint8_t> buffer;
+  // Allocated for each file and freed with it, never filled with zeros:
+  // only the bytes the reads put in are looked at, and zeros first would
+  // have a short file touch every page of the buffer, a page fault each
+  // (the quiz's 22 KB question file 10 more than it needs).
+  std::unique_ptr<std::uint8_t[]> buffer;
+  std::size_t buffer_size = 0;
   // How many bytes the open read ahead into the buffer.
   std::size_t read_ahead = 0;
 };
@@ -45,6 +50,13 @@ TOpenFile open_file;
 void Hold(int fd, bool owned) {
   open_file.fd = fd;
   open_file.owned = owned;
+}
+
+// No file held: neither descriptor nor buffer.
+void HoldNone() {
+  Hold(-1, false);
+  open_file.buffer.reset();
+  open_file.buffer_size = 0;
 }
 
 [[noreturn]] void ReleaseAndRaise(const scrambled::InOutError& error) {
@@ -70,7 +82,8 @@ struct stat StatusOfHeldFile() {
 // Reads ahead into a buffer of buffer_size bytes. A read failure here counts
 // as a failed open, which leaves the caller's store as it was.
 void ReadAhead(std::size_t buffer_size) {
-  open_file.buffer.resize(std::max<std::size_t>(buffer_size, 1));
+  open_file.buffer_size = std::max<std::size_t>(buffer_size, 1);
+  open_file.buffer = std::make_unique_for_overwrite<std::uint8_t[]>(open_file.buffer_size);
   try {
     open_file.read_ahead = FillBuffer();
   } catch (const scrambled::InOutError& error) {
@@ -82,7 +95,7 @@ void ReadAhead(std::size_t buffer_size) {
 
 std::size_t FillBuffer() {
   for (;;) {
-    const ssize_t count = ::read(open_file.fd, open_file.buffer.data(), open_file.buffer.size());
+    const ssize_t count = ::read(open_file.fd, open_file.buffer.get(), open_file.buffer_size);
     if (count >= 0) return static_cast<std::size_t>(count);
     if (errno != EINTR) throw scrambled::InOutError::FromSystemError(errno, true);
   }
@@ -90,7 +103,7 @@ std::size_t FillBuffer() {
 
 void Release() {
   if (open_file.owned) ::close(open_file.fd);
-  Hold(-1, false);
+  HoldNone();
 }
 
 void OpenForReading(const std::string& file_name, std::size_t buffer_size) {
@@ -114,11 +127,11 @@ void AdoptForReading(int fd, std::size_t buffer_size) {
 void Close() {
   const bool owned = open_file.owned;
   const int fd = open_file.fd;
-  Hold(-1, false);
+  HoldNone();
   if (owned && ::close(fd) != 0) throw scrambled::InOutError::FromSystemError(errno, true);
 }
 
-std::uint8_t* ReadAheadBuffer() { return open_file.buffer.data(); }
+std::uint8_t* ReadAheadBuffer() { return open_file.buffer.get(); }
 
 std::size_t ReadAheadLength() { return open_file.read_ahead; }
 

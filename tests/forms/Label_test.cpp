@@ -122,7 +122,7 @@ TEST_F(LabelTest, FixedSizeLabelAlignsItsCaption) {
   }
 }
 
-TEST_F(LabelTest, DesignedFamiliesAreServedByTheirLiberationStandIns) {
+TEST_F(LabelTest, DesignedFamiliesAreServedByTheirLiberationStandInsOthersAsNamed) {
   struct Case {
     forms::TFont font;
     const char* family;
@@ -131,6 +131,8 @@ TEST_F(LabelTest, DesignedFamiliesAreServedByTheirLiberationStandIns) {
       {{"MS Sans Serif", 11, false, false}, "Liberation Sans"},
       {{"MS Sans Serif", 19, true, true}, "Liberation Sans"},
       {{"Courier New", 19, true, false}, "Liberation Mono"},
+      // A family the system has is taken as named.
+      {{"DejaVu Serif", 19, false, false}, "DejaVu Serif"},
   };
   for (const Case& row : kCases) {
     SCOPED_TRACE(row.font.Name + " " + std::to_string(row.font.PixelSize));

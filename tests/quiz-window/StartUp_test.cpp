@@ -1,6 +1,9 @@
 // Start-up of the quiz window: a clean start, short label files, and starts
 // cut short or warned by faulty and missing data files.
 // SPDX-License-Identifier: MIT
+#include <QImage>
+
+#include "DrawnPicture.h"
 #include "QuizWindowFixture.h"
 
 namespace quiz_window_test {
@@ -172,6 +175,39 @@ TEST_F(QuizWindowTest, AFaultyStatusIsReportedAndStartUpGoesOn) {
     } else {
       EXPECT_EQ(window.Answer, "TMP TO START");
       EXPECT_EQ(WordCaptions()[kWind], "1");
+    }
+  }
+}
+
+// What each word button draws, not only the caption it holds: its picture
+// as the window shows it equals the picture of the same button drawn with
+// the expected caption, and the caption leaves ink.
+TEST_F(QuizWindowTest, TheWordButtonsDrawTheirLabelsOrAfterAFailedLoadTheirIndex) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> labels;
+    bool index_captions;
+  };
+  const Case kCases[] = {
+      {"clean labels", Pack(StandardLabels()), false},
+      {"ButtonText.bin missing", std::nullopt, true},
+      {"ButtonText.bin ends inside a record", PackCutShort(StandardLabels()), true},
+  };
+  const Lines labels = StandardLabels();
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.name);
+    WriteOnly(Pack(kQuestions), row.labels);
+    Start();
+    for (std::size_t i = 0; i < WordButtons.size(); ++i) {
+      SCOPED_TRACE(i);
+      auto* button = static_cast<QPushButton*>(WordButtons[i]->Widget());
+      const QImage shown = DrawnPicture(*button);
+      const QString shown_text = button->text();
+      const std::string expected = row.index_captions ? std::to_string(i) : labels[i];
+      button->setText(forms::ToQString(expected));
+      EXPECT_EQ(shown, DrawnPicture(*button));
+      button->setText(shown_text);
+      if (!expected.empty()) EXPECT_GT(CountPixels(shown, button->rect(), Qt::black), 0);
     }
   }
 }
