@@ -207,7 +207,9 @@ TEST_F(QuizWindowTest, TheWordButtonsDrawTheirLabelsOrAfterAFailedLoadTheirIndex
       button->setText(forms::ToQString(expected));
       EXPECT_EQ(shown, DrawnPicture(*button));
       button->setText(shown_text);
-      if (!expected.empty()) EXPECT_GT(CountPixels(shown, button->rect(), Qt::black), 0);
+      if (!expected.empty()) {
+        EXPECT_GT(CountPixels(shown, button->rect(), Qt::black), 0);
+      }
     }
   }
 }
