@@ -59,8 +59,8 @@ TKeyPositions key_positions;
 
 // The line being decoded, held at module level. The body decoder's line is
 // the storage of line_buffer: its first length characters are the line, the
-// rest is room to write into. Neither function below sees the decoder's
-// locals, so that they can stay in registers.
+// rest is room to write into. Neither function below sees the body
+// decoder's state, so that its fields can stay in registers.
 std::string line_buffer;
 
 // Gives room for at least size characters, doubling it at least, and returns
