@@ -1,12 +1,16 @@
 // Reads the remarks section of a US METAR or SPECI report group by group and
-// says what each group means, values included, in the quiz's answer style.
-// It knows nothing of the quiz's files or window; the data tool and its
-// content check build on it.
+// says what each group means, values included, in the quiz's answer style,
+// and why each value reads as it does. Every kind of group is one row of the
+// kinds table: its name, its code-book form, how its readings are built, a
+// worked example and its reader. It knows nothing of the quiz's files or
+// window; the data tool, its content check and the player's guide build on it.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,25 +24,92 @@ inline constexpr std::string_view kUnread = "?";
 // kMaxWordLength bytes and reads kUnread, so one hostile word costs little.
 inline constexpr std::size_t kMaxWordLength = 64 * 1024;
 
+// A group holds at most this many words; reading looks no further ahead.
+inline constexpr std::size_t kMaxGroupWords = 64;
+
+// The words at the front of the rest of a section, as a kind's reader sees
+// them.
+using TWords = std::span<const std::string_view>;
+
+// What a kind's reader made of the front of the words: how many it took,
+// their reading, and the rule that turns the code's values into the
+// reading's, in one short line (empty for a group without a value).
+struct TMatch {
+  std::size_t count;
+  std::string reading;
+  std::string why;
+};
+
+// A kind's reader: its match at the front of words, or nothing. Never called
+// with no words.
+using TReader = std::optional<TMatch> (*)(TWords words);
+
+// A kind of remark group.
+struct TKind {
+  std::string_view name;          // "sea level pressure"; what its code-book form reads
+  std::string_view code_book;     // its groups' form in the code book ("SLPppp"), or empty
+  std::string_view construction;  // how its readings are built, in the player's words
+  std::string_view example;       // a worked example, read as the guide shows it
+  TReader read;
+};
+
+// Every kind, in the order they are tried: the most frequent in real reports
+// first, and a kind that takes values before the bare word that names it.
+std::span<const TKind> Kinds();
+
+// The kind of this name; nothing when there is none.
+const TKind* KindNamed(std::string_view name);
+
 struct TGroup {
   std::string text;     // the group's words as they stand, joined by one space
   std::string reading;  // what the group means, or kUnread
+  std::string why;      // the rule behind its values; empty without values or when unread
+  const TKind* kind = nullptr;  // the kind it was read as; none when unread
 };
-
-// A group holds at most this many words; reading looks no further ahead.
-inline constexpr std::size_t kMaxGroupWords = 64;
 
 // The words of text, split at runs of spaces and TABs; views into text.
 std::vector<std::string_view> Words(std::string_view text);
 
-// The groups of a report's remark section, in order: the words after its
-// first RMK, or all of text when it has no RMK. Every word lands in exactly
-// one group; a word no kind reads is a group of its own, read as kUnread,
-// and reading goes on with the next word.
+// Reads one report given word by word and hands each group to on_group as
+// soon as it is read, so it holds no more than one group's look-ahead of
+// words, however long the report.
+//
+// The remark section is what follows the first RMK. A report that starts as
+// a report's body does (METAR or SPECI or neither, then a station and a
+// time) has none without an RMK; any other text is a remark section itself.
+// An RMK counts only among the first kMaxGroupWords words; a report's body
+// is far shorter. A "=" that ends the report ends it and belongs to no
+// group. Every other word of the section lands in exactly one group; a word
+// no kind reads is a group of its own, read as kUnread, and reading goes on
+// with the next word.
+class TReportReader {
+ public:
+  using TOnGroup = std::function<void(const TGroup&)>;
+  explicit TReportReader(TOnGroup on_group);
+
+  // The report's next word: neither empty nor holding a blank. Only its
+  // first kMaxWordLength + 1 bytes count; a longer word reads kUnread.
+  void Add(std::string_view word);
+
+  // The report's end: reads what is held. The reader then takes the next
+  // report.
+  void End();
+
+ private:
+  enum class TState { kStart, kRemarks, kBodyWithoutRemarks };
+  void ReadHeld(std::size_t keep);
+  void Decide();
+
+  TOnGroup on_group_;
+  TState state_ = TState::kStart;
+  std::vector<std::string> held_;
+};
+
+// The groups of a report's remark section, in order, as TReportReader reads
+// text's words.
 std::vector<TGroup> Read(std::string_view text);
 
-// The same groups, handed to on_group one by one as they are read; beside
-// text, memory stays small however many words it holds.
-void ReadEach(std::string_view text, const std::function<void(const TGroup&)>& on_group);
+// The same groups, handed to on_group one by one as they are read.
+void ReadEach(std::string_view text, const TReportReader::TOnGroup& on_group);
 
 }  // namespace Remarks

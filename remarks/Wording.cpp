@@ -19,15 +19,40 @@ constexpr std::array<TPair, 8> kCompass = {{{"N", "north"},
                                             {"NW", "northwest"}}};
 
 // The descriptors come before the phenomena in a weather code; each changes
-// how the phenomena read, so each has its own rule in DescribedPhrase.
-constexpr std::array<TPair, 8> kDescriptors = {{{"MI", "shallow"},
-                                                {"PR", "partial"},
-                                                {"BC", "patches"},
-                                                {"DR", "low drifting"},
-                                                {"BL", "blowing"},
-                                                {"SH", "showers"},
-                                                {"TS", "thunderstorm"},
-                                                {"FZ", "freezing"}}};
+// how the phenomena read, so each has its own rule in DescribedPhrase, and
+// each goes with only some phenomena.
+struct TDescriptor {
+  std::string_view code;
+  std::string_view word;
+  std::string_view phenomena;  // the codes it may describe, two letters each
+  bool alone;                  // whether it stands without a phenomenon
+};
+constexpr std::array<TDescriptor, 8> kDescriptors = {{
+    {"MI", "shallow", "FG", false},
+    {"PR", "partial", "FG", false},
+    {"BC", "patches", "FG", false},
+    {"DR", "low drifting", "DUSASN", false},
+    {"BL", "blowing", "DUSASNPY", false},
+    {"SH", "showers", "RASNPLGSGRUP", true},
+    {"TS", "thunderstorm", "RASNPLGSGRUP", true},
+    {"FZ", "freezing", "FGDZRAUP", false},
+}};
+
+const TDescriptor* DescriptorOf(std::string_view code) {
+  for (const TDescriptor& descriptor : kDescriptors) {
+    if (descriptor.code == code) return &descriptor;
+  }
+  return nullptr;
+}
+
+// Whether the descriptor may describe the phenomenon; its list holds codes
+// of two letters, so only a match at an even place counts.
+bool Describes(const TDescriptor& descriptor, std::string_view phenomenon) {
+  for (std::size_t at = 0; at < descriptor.phenomena.size(); at += 2) {
+    if (descriptor.phenomena.substr(at, 2) == phenomenon) return true;
+  }
+  return false;
+}
 
 constexpr std::array<TPair, 22> kPhenomena = {{{"DZ", "drizzle"},
                                                {"RA", "rain"},
@@ -59,13 +84,21 @@ std::string StripLeadingZeros(std::string_view digits) {
 
 // How a descriptor joins the phenomena after it: "rain showers",
 // "thunderstorm with rain", "freezing rain", "patches of fog".
-std::string DescribedPhrase(std::string_view descriptor, std::string_view word,
-                            const std::string& phenomena) {
-  if (phenomena.empty()) return std::string(word);
-  if (descriptor == "SH") return phenomena + " showers";
-  if (descriptor == "TS") return "thunderstorm with " + phenomena;
-  if (descriptor == "BC") return "patches of " + phenomena;
-  return std::string(word) + " " + phenomena;
+std::string DescribedPhrase(const TDescriptor& descriptor, const std::string& phenomena) {
+  const std::string word(descriptor.word);
+  if (phenomena.empty()) return word;
+  if (descriptor.code == "SH") return phenomena + " showers";
+  if (descriptor.code == "TS") return "thunderstorm with " + phenomena;
+  if (descriptor.code == "BC") return "patches of " + phenomena;
+  return word + " " + phenomena;
+}
+
+// Whether a value is spoken with the singular: 1, or a fraction with no
+// whole part ("1/2", "less than 1/4").
+bool IsOneOrLess(std::string_view value) {
+  if (value.starts_with("less than ")) value.remove_prefix(10);
+  return value == "1" || (value.find('/') != std::string_view::npos &&
+                          value.find(' ') == std::string_view::npos);
 }
 
 }  // namespace
@@ -88,6 +121,7 @@ std::optional<std::string> Decimal(std::string_view digits, int places) {
 
 std::optional<std::string> SignedTenths(char sign, std::string_view tenths) {
   if ((sign != '0' && sign != '1') || !IsDigits(tenths, 3)) return std::nullopt;
+  if (sign == '1' && tenths == "000") return std::nullopt;
   return (sign == '1' ? "minus " : "") + *Decimal(tenths, 1);
 }
 
@@ -120,8 +154,15 @@ std::optional<std::string> Whole(std::string_view digits) {
 }
 
 std::optional<std::string> Time(std::string_view digits) {
-  if (!IsDigits(digits, 2) && !IsDigits(digits, 4)) return std::nullopt;
-  return "at " + std::string(digits);
+  const bool minutes_only = IsDigits(digits, 2);
+  if (!minutes_only && !IsDigits(digits, 4)) return std::nullopt;
+  const std::string_view minutes = digits.substr(digits.size() - 2);
+  if (minutes > "59" || (!minutes_only && digits.substr(0, 2) > "23")) return std::nullopt;
+  return "at " + std::string(digits) + (minutes_only ? " past the hour" : "");
+}
+
+std::string TimeRule(std::string_view digits) {
+  return std::string(digits) + (digits.size() == 2 ? ": minutes past the hour" : ": hour and minutes");
 }
 
 std::optional<std::string_view> CompassWord(std::string_view point) {
@@ -131,7 +172,7 @@ std::optional<std::string_view> CompassWord(std::string_view point) {
 std::optional<std::string> Runway(std::string_view word) {
   if (!word.starts_with("RWY")) return std::nullopt;
   const std::string_view number = word.substr(3, 2);
-  if (!IsDigits(number, 2)) return std::nullopt;
+  if (!IsDigits(number, 2) || number < "01" || number > "36") return std::nullopt;
   const std::string_view side = word.substr(5);
   std::string runway = "runway " + std::string(number);
   if (side.empty()) return runway;
@@ -147,13 +188,37 @@ std::optional<std::string> SizeWord(std::string_view word) {
     if (!below) return std::nullopt;
     return "less than " + *below;
   }
-  if (IsDigits(word)) return std::string(word);
+  if (IsDigits(word)) {
+    if (word.size() > 2 || (word.size() == 2 && word[0] == '0')) return std::nullopt;
+    return std::string(word);
+  }
   const std::size_t stroke = word.find('/');
-  if (stroke == std::string_view::npos || !IsDigits(word.substr(0, stroke)) ||
-      !IsDigits(word.substr(stroke + 1))) {
+  if (stroke == std::string_view::npos) return std::nullopt;
+  const std::string_view numerator = word.substr(0, stroke);
+  const std::string_view denominator = word.substr(stroke + 1);
+  if (!IsDigits(numerator) || numerator.size() > 2) return std::nullopt;
+  if (denominator != "2" && denominator != "4" && denominator != "8" && denominator != "16") {
     return std::nullopt;
   }
+  const int above = std::stoi(std::string(numerator));
+  // Odd, so in lowest terms: 2/4 is written 1/2.
+  if (above % 2 == 0 || above >= std::stoi(std::string(denominator))) return std::nullopt;
   return std::string(word);
+}
+
+double SizeValue(std::string_view size) {
+  if (size.starts_with("less than ")) return SizeValue(size.substr(10)) - 1e-6;
+  double value = 0;
+  for (std::size_t start = 0; start < size.size();) {
+    const std::size_t end = std::min(size.find(' ', start), size.size());
+    const std::string part(size.substr(start, end - start));
+    const std::size_t stroke = part.find('/');
+    value += stroke == std::string::npos
+                 ? std::stod(part)
+                 : std::stod(part.substr(0, stroke)) / std::stod(part.substr(stroke + 1));
+    start = end + 1;
+  }
+  return value;
 }
 
 std::optional<std::string> WeatherPhrase(std::string_view code) {
@@ -169,34 +234,32 @@ std::optional<std::string> WeatherPhrase(std::string_view code) {
   if (vicinity) code.remove_prefix(2);
   if (code.empty() || code.size() % 2 != 0) return std::nullopt;
 
-  std::string_view descriptor;
-  std::optional<std::string_view> descriptor_word = Lookup(kDescriptors, code.substr(0, 2));
-  if (descriptor_word) {
-    descriptor = code.substr(0, 2);
-    code.remove_prefix(2);
-  }
+  const TDescriptor* descriptor = DescriptorOf(code.substr(0, 2));
+  if (descriptor) code.remove_prefix(2);
   std::string phenomena;
   for (; !code.empty(); code.remove_prefix(2)) {
     auto phenomenon = Lookup(kPhenomena, code.substr(0, 2));
-    if (!phenomenon) return std::nullopt;
+    if (!phenomenon || (descriptor && !Describes(*descriptor, code.substr(0, 2)))) {
+      return std::nullopt;
+    }
     // Dust alone is widespread dust; blown or drifting, it is just dust.
-    if (descriptor_word && code.starts_with("DU")) phenomenon = "dust";
+    if (descriptor && code.starts_with("DU")) phenomenon = "dust";
     Append(phenomena, phenomena.empty() ? "" : "and");
     Append(phenomena, *phenomenon);
   }
+  if (descriptor && phenomena.empty() && !descriptor->alone) return std::nullopt;
   if (!intensity.empty()) {
     if (phenomena.empty()) return std::nullopt;
     phenomena = std::string(intensity) + " " + phenomena;
   }
-  std::string phrase =
-      descriptor_word ? DescribedPhrase(descriptor, *descriptor_word, phenomena) : phenomena;
+  std::string phrase = descriptor ? DescribedPhrase(*descriptor, phenomena) : phenomena;
   if (phrase.empty()) return std::nullopt;
   if (vicinity) phrase += " in the vicinity";
   return phrase;
 }
 
 std::string WithUnit(std::string_view value, TUnit unit) {
-  return std::string(value) + " " + std::string(value == "1" ? unit.one : unit.many);
+  return std::string(value) + " " + std::string(IsOneOrLess(value) ? unit.one : unit.many);
 }
 
 void Append(std::string& text, std::string_view words) {

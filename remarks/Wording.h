@@ -36,7 +36,9 @@ inline constexpr TUnit kFeet = {"foot", "feet"};
 inline constexpr TUnit kStatuteMiles = {"statute mile", "statute miles"};
 inline constexpr TUnit kMinutes = {"minute", "minutes"};
 
-// "1 inch", "2.17 inches", "1/2 statute miles".
+// "1 inch", "2.17 inches", "1/2 statute mile": the unit is singular after 1
+// and after a fraction below 1, less than one included, as the value is
+// spoken ("one-half statute mile").
 std::string WithUnit(std::string_view value, TUnit unit);
 
 // An amount group of all zeros: less than the smallest amount it can hold.
@@ -51,7 +53,8 @@ bool IsDigits(std::string_view text, std::size_t count);
 // the whole part go, one digit stays.
 std::optional<std::string> Decimal(std::string_view digits, int places);
 
-// A sign digit and tenths of a degree: "1" "001" is "minus 0.1".
+// A sign digit and tenths of a degree: "1" "001" is "minus 0.1". A sign of
+// 1 stands only before a value above zero: there is no minus 0.0.
 std::optional<std::string> SignedTenths(char sign, std::string_view tenths);
 
 // The three digits of SLPppp: tens, units and tenths of hectopascals, with
@@ -67,23 +70,37 @@ std::optional<std::string> Hundredths(std::string_view digits);
 // Leading zeros dropped: "021" is "21".
 std::optional<std::string> Whole(std::string_view digits);
 
-// A time of two digits (minutes past the hour) or four (hours and minutes),
-// as the code writes it: "at 05", "at 2316".
+// A time of two digits (minutes past the hour, 00 to 59) or four (hours 00
+// to 23 and minutes), the digits as the code writes them: "at 05 past the
+// hour", "at 2316".
 std::optional<std::string> Time(std::string_view digits);
+
+// What a time's digits stand for, for the rule behind a reading: "05:
+// minutes past the hour", "2316: hour and minutes".
+std::string TimeRule(std::string_view digits);
 
 // "N" is "north", ... "NW" is "northwest".
 std::optional<std::string_view> CompassWord(std::string_view point);
 
-// "RWY06" is "runway 06", "RWY24L" is "runway 24 left".
+// "RWY06" is "runway 06", "RWY24L" is "runway 24 left": runways 01 to 36,
+// with L, C or R.
 std::optional<std::string> Runway(std::string_view word);
 
 // One word of a visibility or hailstone size as the code writes it: a whole
-// number or a fraction ("2", "1/2"); "M1/4" is "less than 1/4".
+// number of one or two digits or a fraction of halves, quarters, eighths or
+// sixteenths in lowest terms below one ("2", "1/2", "3/16"); "M1/4" is
+// "less than 1/4". Metres ("9999") are no US size.
 std::optional<std::string> SizeWord(std::string_view word);
+
+// The value of a size's words as a number, to tell which of two is larger:
+// "1 1/2" is 1.5, "M1/4" a little below 0.25.
+double SizeValue(std::string_view size);
 
 // A weather code, intensity and vicinity included: "-SHRA" is "light rain
 // showers", "VCTS" is "thunderstorm in the vicinity", "+FC" is "tornado or
-// waterspout".
+// waterspout". A descriptor goes only with the phenomena it can describe
+// (SH with RA, SN, PL, GS, GR and UP; MI, PR and BC with FG ...); TS and SH
+// also stand alone.
 std::optional<std::string> WeatherPhrase(std::string_view code);
 
 // Appends words to text with one space between.
