@@ -229,8 +229,7 @@ TRead SeaLevelPressureGroup(TWords words) {
                           (ppp[0] < '5' ? " is below 500, so 10 goes before it"
                                         : " is 500 or more, so 9 goes before it") +
                           "; the last digit is tenths";
-  return TMatch{1, "sea level pressure " + *pressure + " " + std::string(kHectopascals.many),
-                why};
+  return TMatch{1, "sea level pressure " + *pressure + " " + std::string(kHectopascals.many), why};
 }
 
 // The characteristic of the 3-hour change, 0 to 8, in the handbook's words
@@ -264,10 +263,9 @@ TRead PressureTendency(TWords words) {
                           std::string(tendency.words) + ", ending " + std::string(tendency.net) +
                           "; " + std::string(word.substr(2)) + ": " + change +
                           " hectopascals of change, in tenths";
-  return TMatch{1,
-                "3 hour pressure " + std::string(tendency.words) + " " +
-                    WithUnit(change, kHectopascals),
-                why};
+  return TMatch{
+      1, "3 hour pressure " + std::string(tendency.words) + " " + WithUnit(change, kHectopascals),
+      why};
 }
 
 // 1snTTT and 2snTTT: the highest and lowest temperature of the last 6 hours.
@@ -276,12 +274,11 @@ TRead SixHourTemperature(TWords words, char lead, std::string_view extreme) {
   if (word.size() != 5 || word[0] != lead) return std::nullopt;
   const auto temperature = SignedTenths(word[1], word.substr(2));
   if (!temperature) return std::nullopt;
-  return TMatch{1,
-                "6 hour " + std::string(extreme) + " temperature " +
-                    WithUnit(*temperature, kCelsius),
-                std::string(1, lead) + ": the 6 hour " + std::string(extreme) + "; " +
-                    std::string(kSignRule) + ", then tenths of a degree: " +
-                    TemperatureRule(word.substr(1), *temperature)};
+  return TMatch{
+      1, "6 hour " + std::string(extreme) + " temperature " + WithUnit(*temperature, kCelsius),
+      std::string(1, lead) + ": the 6 hour " + std::string(extreme) + "; " +
+          std::string(kSignRule) +
+          ", then tenths of a degree: " + TemperatureRule(word.substr(1), *temperature)};
 }
 
 TRead SixHourMaximum(TWords words) { return SixHourTemperature(words, '1', "maximum"); }
@@ -299,8 +296,8 @@ TRead DayTemperatures(TWords words) {
   const auto minimum = SignedTenths(word[5], word.substr(6, 3));
   if (!maximum || !minimum) return std::nullopt;
   return TMatch{1,
-                "24 hour maximum temperature " + *maximum + " minimum " + *minimum +
-                    " " + std::string(kCelsius.many),
+                "24 hour maximum temperature " + *maximum + " minimum " + *minimum + " " +
+                    std::string(kCelsius.many),
                 "4: the 24 hour maximum, then the minimum; " + std::string(kSignRule) +
                     ", then tenths of a degree: " + TemperatureRule(word.substr(1, 4), *maximum) +
                     ", " + TemperatureRule(word.substr(5), *minimum)};
@@ -475,8 +472,7 @@ TRead Visibility(TWords words) {
     if (auto points = Points(rest[0])) {
       if (TRead size = Size(rest.subspan(1))) {
         return TMatch{2 + size->count, "visibility " + *points + " " + Miles(size->reading),
-                      std::string(rest[0]) + ": the sector; " + size->reading +
-                          ": statute miles"};
+                      std::string(rest[0]) + ": the sector; " + size->reading + ": statute miles"};
       }
     }
     if (TRead size = Size(rest); size && size->count < rest.size()) {
@@ -508,9 +504,9 @@ TRead Ceiling(TWords words) {
     const auto height = HundredsOfFeet(value);
     if (height && words.size() > 2) {
       if (auto runway = Runway(words[2])) {
-        return TMatch{3, "ceiling " + WithUnit(*height, kFeet) + " at " + *runway,
-                      HeightRule(value) + "; " + std::string(words[2]) +
-                          ": the runway of the second sensor"};
+        return TMatch{
+            3, "ceiling " + WithUnit(*height, kFeet) + " at " + *runway,
+            HeightRule(value) + "; " + std::string(words[2]) + ": the runway of the second sensor"};
       }
     }
   }
@@ -876,11 +872,9 @@ constexpr TKind kKinds[] = {
      "the second sensor's runway or direction when given",
      "VISNO RWY06", SensorStatus},
     {"6 hour maximum temperature", "1snTxTxTx",
-     "6 hour maximum temperature, the temperature, then degrees celsius", "10142",
-     SixHourMaximum},
+     "6 hour maximum temperature, the temperature, then degrees celsius", "10142", SixHourMaximum},
     {"6 hour minimum temperature", "2snTnTnTn",
-     "6 hour minimum temperature, the temperature, then degrees celsius", "21001",
-     SixHourMinimum},
+     "6 hour minimum temperature, the temperature, then degrees celsius", "21001", SixHourMinimum},
     {"hourly precipitation", "Prrrr",
      "hourly precipitation, then the amount in inches, trace or indeterminate", "P0009",
      HourlyPrecipitation},
@@ -889,10 +883,9 @@ constexpr TKind kKinds[] = {
      "mm past the hour, a four-digit one at hhmm",
      "PK WND 28045/15", PeakWind},
     {"begin and end of weather", "",
-     "the weather, then began or ended and the time of each event, in the order coded",
-     "RAB05E30", BeginEnd},
-    {"lightning", "",
-     "the frequency, the types, lightning, then where it is, places joined by and",
+     "the weather, then began or ended and the time of each event, in the order coded", "RAB05E30",
+     BeginEnd},
+    {"lightning", "", "the frequency, the types, lightning, then where it is, places joined by and",
      "FRQ LTGICCG DSNT N NE", Lightning},
     {"3 or 6 hour precipitation", "6RRRR",
      "3 or 6 hour precipitation, then the amount in inches, trace or indeterminate", "60217",
@@ -913,8 +906,7 @@ constexpr TKind kKinds[] = {
      "the handbook's words; FIRST and LAST at a manual station, NOSPECI no speci reports are "
      "taken at the station",
      "LAST", ReportMarker},
-    {"estimated data", "", "what was estimated, then estimated", "WND DATA ESTMD",
-     EstimatedData},
+    {"estimated data", "", "what was estimated, then estimated", "WND DATA ESTMD", EstimatedData},
     {"other remarks", "", "the handbook's words", "BINOVC", OtherRemark},
     {"code-book form", "", "the name of the group it is the form of", "5appp", CodeBookForm},
     {"hailstones", "", "largest hailstones, then the size in inches", "GR 1 3/4", Hailstones},
@@ -935,11 +927,11 @@ constexpr TKind kKinds[] = {
     {"tower or surface visibility", "",
      "tower visibility or surface visibility, then the size in statute miles", "TWR VIS 1 1/2",
      TowerOrSurfaceVisibility},
-    {"ice accretion", "",
-     "1, 3 or 6 hour ice accretion, then the amount in inches or trace", "I1001", IceAccretion},
+    {"ice accretion", "", "1, 3 or 6 hour ice accretion, then the amount in inches or trace",
+     "I1001", IceAccretion},
     {"variable sky condition", "",
-     "sky condition variable between the two amounts, then the height when given",
-     "BKN014 V OVC", SkyCover},
+     "sky condition variable between the two amounts, then the height when given", "BKN014 V OVC",
+     SkyCover},
     {"24 hour precipitation", "7RRRR",
      "24 hour precipitation, then the amount in inches, trace or indeterminate", "70125",
      DayPrecipitation},
@@ -949,13 +941,11 @@ constexpr TKind kKinds[] = {
      "snow increasing rapidly, the inches in the past hour, then the inches on the ground",
      "SNINCR 2/10", SnowIncrease},
     {"water equivalent of snow", "933RRR",
-     "water equivalent of snow on the ground, then the water in inches", "933036",
-     WaterEquivalent},
-    {"duration of sunshine", "98mmm", "duration of sunshine, then the minutes", "98096",
-     Sunshine},
+     "water equivalent of snow on the ground, then the water in inches", "933036", WaterEquivalent},
+    {"duration of sunshine", "98mmm", "duration of sunshine, then the minutes", "98096", Sunshine},
     {"sky cover", "", "the amount's word", "SCT", Cover},
-    {"movement", "", "moving or moved and the direction, moving little, or stationary",
-     "MOV LTL", Movement},
+    {"movement", "", "moving or moved and the direction, moving little, or stationary", "MOV LTL",
+     Movement},
     {"location", "", "where, places joined by and", "DSNT NW", Location},
     {"contraction", "", "the contraction's word", "RVR", Contraction},
 };

@@ -120,8 +120,8 @@ void TReportReader::ReadHeld(std::size_t keep) {
     const TWords words = TWords(window).subspan(read);
     const TKind* kind = nullptr;
     TMatch match = ReadOne(words, kind);
-    on_group_({Joined(words.first(match.count)), std::move(match.reading), std::move(match.why),
-               kind});
+    on_group_(
+        {Joined(words.first(match.count)), std::move(match.reading), std::move(match.why), kind});
     read += match.count;
   }
   held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(read));

@@ -61,9 +61,9 @@ std::span<const TKind> Kinds();
 const TKind* KindNamed(std::string_view name);
 
 struct TGroup {
-  std::string text;     // the group's words as they stand, joined by one space
-  std::string reading;  // what the group means, or kUnread
-  std::string why;      // the rule behind its values; empty without values or when unread
+  std::string text;             // the group's words as they stand, joined by one space
+  std::string reading;          // what the group means, or kUnread
+  std::string why;              // the rule behind its values; empty without values or when unread
   const TKind* kind = nullptr;  // the kind it was read as; none when unread
 };
 

@@ -97,8 +97,8 @@ std::string DescribedPhrase(const TDescriptor& descriptor, const std::string& ph
 // whole part ("1/2", "less than 1/4").
 bool IsOneOrLess(std::string_view value) {
   if (value.starts_with("less than ")) value.remove_prefix(10);
-  return value == "1" || (value.find('/') != std::string_view::npos &&
-                          value.find(' ') == std::string_view::npos);
+  return value == "1" ||
+         (value.find('/') != std::string_view::npos && value.find(' ') == std::string_view::npos);
 }
 
 }  // namespace
@@ -162,7 +162,8 @@ std::optional<std::string> Time(std::string_view digits) {
 }
 
 std::string TimeRule(std::string_view digits) {
-  return std::string(digits) + (digits.size() == 2 ? ": minutes past the hour" : ": hour and minutes");
+  return std::string(digits) +
+         (digits.size() == 2 ? ": minutes past the hour" : ": hour and minutes");
 }
 
 std::optional<std::string_view> CompassWord(std::string_view point) {

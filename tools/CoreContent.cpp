@@ -1,10 +1,14 @@
-// The core remarks and the groups of the question set, by code.
+// The core remarks and the groups of the question set, by the reader's kind
+// of each code.
 // SPDX-License-Identifier: MIT
 #include "CoreContent.h"
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "Remarks.h"
 
 namespace ktw52data {
 namespace {
@@ -13,103 +17,118 @@ namespace {
 // learner must have read: both sea-level pressure prefixes, negative and
 // temperature-only temperature groups, the common tendencies, trace amounts,
 // the two peak wind times.
-constexpr TCodeClass kCoreRemarks[] = {
-    {"AO2", "AO2"},
-    {"A02", "A02"},
-    {"AO1", "AO1"},
-    {"A01", "A01"},
-    {"AO2A", "A[O0]2A"},
-    {"PK WND with hour and minutes", "PK WND \\d{5,6}/\\d{4}"},
-    {"PK WND with minutes", "PK WND \\d{5,6}/\\d{2}"},
-    {"WSHFT with a time", "WSHFT \\d{2,4}( FROPA)?"},
-    {"LTG DSNT at one point", "LTG DSNT (N|NE|E|SE|S|SW|W|NW)"},
-    {"LTG DSNT at several points", "LTG DSNT .* AND .*|LTG DSNT [A-Z]+-[A-Z]+"},
-    {"LTG DSNT ALQDS", "LTG DSNT ALQDS"},
-    {"rain begin or end", "RA[BE]\\d{2,4}([BE]\\d{2,4})*"},
-    {"thunderstorm begin or end", "TS[BE]\\d{2,4}([BE]\\d{2,4})*"},
-    {"variable ceiling", "CIG \\d{3}V\\d{3}"},
-    {"PRESFR", "PRESFR"},
-    {"SLP with the 10 in front", "SLP[0-4]\\d{2}"},
-    {"SLP with the 9 in front", "SLP[5-9]\\d{2}"},
-    {"hourly precipitation", "P\\d{4}"},
-    {"hourly precipitation trace", "P0000"},
-    {"3 or 6 hour precipitation", "6\\d{4}"},
-    {"3 or 6 hour precipitation trace", "60000"},
-    {"3 or 6 hour precipitation indeterminate", "6////"},
-    {"temperature and dew point", "T[01]\\d{3}[01]\\d{3}"},
-    {"temperature below zero", "T1\\d{3}[01]\\d{3}"},
-    {"temperature only", "T[01]\\d{3}(////)?"},
-    {"6 hour maximum", "1[01]\\d{3}"},
-    {"6 hour minimum", "2[01]\\d{3}"},
-    {"6 hour minimum below zero", "21\\d{3}"},
-    {"24 hour maximum and minimum", "4[01]\\d{3}[01]\\d{3}"},
-    {"tendency increasing", "52\\d{3}"},
-    {"tendency increasing faster", "53\\d{3}"},
-    {"tendency decreasing", "57\\d{3}"},
-    {"tendency decreasing faster", "58\\d{3}"},
-    {"$", "\\$"},
-    {"TSNO", "TSNO"},
-    {"PWINO", "PWINO"},
-    {"PNO", "PNO"},
-    {"FZRANO", "FZRANO"},
-    {"SLPNO", "SLPNO"},
-    {"RVRNO", "RVRNO"},
-    {"SLPppp", "SLPppp"},
-    {"5appp", "5appp"},
+constexpr TCoreRemark kCoreRemarks[] = {
+    {"AO2", "station type", "AO2"},
+    {"A02", "station type", "A02"},
+    {"AO1", "station type", "AO1"},
+    {"A01", "station type", "A01"},
+    {"AO2A", "station type", "A[O0]2A"},
+    {"PK WND with hour and minutes", "peak wind", ".*/\\d{4}"},
+    {"PK WND with minutes", "peak wind", ".*/\\d{2}"},
+    {"WSHFT with a time", "wind shift", "WSHFT \\d.*"},
+    {"LTG DSNT at one point", "lightning", "LTG DSNT [A-Z]{1,2}"},
+    {"LTG DSNT at several points", "lightning", "LTG DSNT .*( AND |-| ).*"},
+    {"LTG DSNT ALQDS", "lightning", "LTG DSNT ALQDS"},
+    {"rain begin or end", "begin and end of weather", "RA[BE]\\d.*"},
+    {"thunderstorm begin or end", "begin and end of weather", "TS[BE]\\d.*"},
+    {"variable ceiling", "ceiling", "CIG \\d{3}V\\d{3}"},
+    {"PRESFR", "pressure rising or falling rapidly", "PRESFR"},
+    {"SLP with the 10 in front", "sea level pressure", "SLP[0-4].*"},
+    {"SLP with the 9 in front", "sea level pressure", "SLP[5-9].*"},
+    {"hourly precipitation", "hourly precipitation", ".*"},
+    {"hourly precipitation trace", "hourly precipitation", "P0000"},
+    {"3 or 6 hour precipitation", "3 or 6 hour precipitation", ".*"},
+    {"3 or 6 hour precipitation trace", "3 or 6 hour precipitation", "60000"},
+    {"3 or 6 hour precipitation indeterminate", "3 or 6 hour precipitation", "6////"},
+    {"temperature and dew point", "hourly temperature and dew point", ".{9}"},
+    {"temperature below zero", "hourly temperature and dew point", "T1.*"},
+    {"temperature only", "hourly temperature and dew point", ".{5}(////)?"},
+    {"6 hour maximum", "6 hour maximum temperature", ".*"},
+    {"6 hour minimum", "6 hour minimum temperature", ".*"},
+    {"6 hour minimum below zero", "6 hour minimum temperature", "21.*"},
+    {"24 hour maximum and minimum", "24 hour maximum and minimum temperature", ".*"},
+    {"tendency increasing", "3 hour pressure tendency", "52.*"},
+    {"tendency increasing faster", "3 hour pressure tendency", "53.*"},
+    {"tendency decreasing", "3 hour pressure tendency", "57.*"},
+    {"tendency decreasing faster", "3 hour pressure tendency", "58.*"},
+    {"$", "sensor status", "\\$"},
+    {"TSNO", "sensor status", "TSNO"},
+    {"PWINO", "sensor status", "PWINO"},
+    {"PNO", "sensor status", "PNO"},
+    {"FZRANO", "sensor status", "FZRANO"},
+    {"SLPNO", "sensor status", "SLPNO"},
+    {"RVRNO", "sensor status", "RVRNO"},
+    {"SLPppp", "code-book form", "SLPppp"},
+    {"5appp", "code-book form", "5appp"},
 };
 
-constexpr TCodeClass kGroups[] = {
-    {"station type", "A[O0][12]A?"},
-    {"sensor status and maintenance", "\\$|RVRNO|PWINO|PNO|FZRANO|TSNO|SLPNO|(VIS|CHI)NO( .+)?"},
-    {"hourly temperature", "T[01]\\d{3}([01]\\d{3}|////)?"},
-    {"sea level pressure", "SLP\\d{3}"},
-    {"pressure tendency", "5[0-8]\\d{3}"},
-    {"6 and 24 hour temperatures", "[12][01]\\d{3}|4[01]\\d{3}[01]\\d{3}"},
-    {"precipitation amounts", "P\\d{4}|[67](\\d{4}|////)"},
-    {"wind", "(PK WND|WSHFT)( .+)?|FROPA"},
-    {"lightning", "(OCNL |FRQ |CONS )?LTG[A-Z]*( .+)?"},
-    {"begin and end of weather", "(([A-Z]{2})+([BE](\\d{2}|\\d{4}))+)+"},
+constexpr TGroupOfKinds kGroups[] = {
+    {"station type", {"station type"}},
+    {"sensor status and maintenance", {"sensor status"}},
+    {"hourly temperature", {"hourly temperature and dew point"}},
+    {"sea level pressure", {"sea level pressure"}},
+    {"pressure tendency", {"3 hour pressure tendency"}},
+    {"6 and 24 hour temperatures",
+     {"6 hour maximum temperature", "6 hour minimum temperature",
+      "24 hour maximum and minimum temperature"}},
+    {"precipitation amounts",
+     {"hourly precipitation", "3 or 6 hour precipitation", "24 hour precipitation"}},
+    {"wind", {"peak wind", "wind shift", "frontal passage"}},
+    {"lightning", {"lightning"}},
+    {"begin and end of weather", {"begin and end of weather"}},
     {"clouds and weather where they are",
-     "(CB|CBMAM|TCU|ACC|VIRGA|TS|VCSH|SHRA|SH|VCTS)( .+)?|FU|HZ|FG|BR|BLSN"},
+     {"cloud or weather and where it is", "tornadic activity", "obscuration"}},
     {"visibility, ceiling and sky",
-     "(TWR |SFC )?VIS .+|CIG .+|(FEW|SCT|BKN|OVC) V (FEW|SCT|BKN|OVC)"},
-    {"pressure change and other data", "PRES[RF]R|I[136]\\d{3}|4/\\d{3}|GR .+|SNINCR .+"},
-    {"report markers and estimated data", "LAST|FIRST|NOSPECI|(WND DATA|ALSTG(/SLP)?) ESTMD"},
-    {"code-book forms",
-     "SLPppp|Prrrr|6RRRR|7RRRR|1snTxTxTx|2snTnTnTn|4snTxTxTxsnTnTnTn|5appp|4/sss"},
+     {"visibility", "tower or surface visibility", "ceiling", "variable sky condition",
+      "sky cover"}},
+    {"pressure change and other data",
+     {"pressure rising or falling rapidly", "ice accretion", "snow depth", "hailstones",
+      "snow increasing rapidly", "water equivalent of snow", "duration of sunshine"}},
+    {"report markers and estimated data", {"report markers", "estimated data", "other remarks"}},
+    {"code-book forms", {"code-book form"}},
     // Alone; inside a remark each belongs to that remark's group.
-    {"contractions", "DSNT|OHD|VC|ALQDS|MOV|OCNL|FRQ|CONS"},
+    {"contractions", {"movement", "location", "contraction"}},
 };
 
-std::vector<std::regex> Compiled(std::span<const TCodeClass> classes) {
-  std::vector<std::regex> patterns;
-  for (const TCodeClass& c : classes) patterns.emplace_back(std::string(c.codes));
-  return patterns;
+// The kind the reader reads code as, when code is one group it reads.
+const Remarks::TKind* KindOf(std::string_view code) {
+  const std::vector<Remarks::TGroup> groups = Remarks::Read(code);
+  if (groups.size() != 1 || groups[0].text != code) return nullptr;
+  return groups[0].kind;
 }
 
-bool Matches(const std::vector<std::regex>& patterns, std::size_t index, std::string_view code) {
-  return std::regex_match(code.begin(), code.end(), patterns.at(index));
+bool HoldsKind(const TGroupOfKinds& group, const Remarks::TKind& kind) {
+  return std::find(group.kinds.begin(), group.kinds.end(), kind.name) != group.kinds.end() &&
+         !kind.name.empty();
 }
 
 }  // namespace
 
-std::span<const TCodeClass> CoreRemarks() { return kCoreRemarks; }
+std::span<const TCoreRemark> CoreRemarks() { return kCoreRemarks; }
 
-std::span<const TCodeClass> Groups() { return kGroups; }
+std::span<const TGroupOfKinds> Groups() { return kGroups; }
 
 bool IsCoreRemark(std::size_t remark, std::string_view code) {
-  static const std::vector<std::regex> patterns = Compiled(kCoreRemarks);
-  return Matches(patterns, remark, code);
+  static const std::vector<std::regex> patterns = [] {
+    std::vector<std::regex> compiled;
+    for (const TCoreRemark& core : kCoreRemarks) compiled.emplace_back(std::string(core.codes));
+    return compiled;
+  }();
+  const Remarks::TKind* kind = KindOf(code);
+  return kind != nullptr && kind->name == kCoreRemarks[remark].kind &&
+         std::regex_match(code.begin(), code.end(), patterns.at(remark));
 }
 
 bool IsInGroup(std::size_t group, std::string_view code) {
-  static const std::vector<std::regex> patterns = Compiled(kGroups);
-  return Matches(patterns, group, code);
+  const Remarks::TKind* kind = KindOf(code);
+  return kind != nullptr && HoldsKind(kGroups[group], *kind);
 }
 
 std::optional<std::size_t> GroupOf(std::string_view code) {
+  const Remarks::TKind* kind = KindOf(code);
+  if (kind == nullptr) return std::nullopt;
   for (std::size_t group = 0; group < std::size(kGroups); ++group) {
-    if (IsInGroup(group, code)) return group;
+    if (HoldsKind(kGroups[group], *kind)) return group;
   }
   return std::nullopt;
 }

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "Remarks.h"
 
 namespace {
 
@@ -32,6 +35,8 @@ TEST(CoreContentTest, ACoreRemarkIsAskedOnlyByTheCodesOfItsForm) {
       {"$", "$ RMK", false},
       {"AO2A", "A02A", true},
       {"AO2A", "AO2", false},
+      {"SLP with the 10 in front", "SLP1250", false},
+      {"PK WND with minutes", "PK WND 37050/38", false},
       {"PK WND with hour and minutes", "PK WND 25030/2316", true},
       {"PK WND with hour and minutes", "PK WND 340105/1738", true},
       {"PK WND with hour and minutes", "PK WND 34050/38", false},
@@ -104,7 +109,9 @@ TEST(CoreContentTest, EachCodeFallsInItsGroup) {
       {"ALSTG/SLP ESTMD", "report markers and estimated data"},
       {"5appp", "code-book forms"},
       {"DSNT", "contractions"},
-      {"DSNT NW", nullptr},
+      {"DSNT NW", "contractions"},
+      {"TORNADO B13 6 NE", "clouds and weather where they are"},
+      {"FU BKN020", "clouds and weather where they are"},
       {"SNOW", nullptr},
       {"59018", nullptr},
       {"TSNO RMK", nullptr},
@@ -122,6 +129,26 @@ TEST(CoreContentTest, EachCodeFallsInItsGroup) {
     for (std::size_t other = *group + 1; other < Groups().size(); ++other) {
       EXPECT_FALSE(ktw52data::IsInGroup(other, c.code)) << Groups()[other].name;
     }
+  }
+}
+
+// A new kind of the reader must be given its group, or its codes would fall
+// in none.
+TEST(CoreContentTest, EveryKindOfTheReaderIsInExactlyOneGroup) {
+  for (const Remarks::TKind& kind : Remarks::Kinds()) {
+    SCOPED_TRACE(std::string(kind.name));
+    const auto holds = [&kind](const ktw52data::TGroupOfKinds& group) {
+      return std::find(group.kinds.begin(), group.kinds.end(), kind.name) != group.kinds.end();
+    };
+    EXPECT_EQ(std::count_if(Groups().begin(), Groups().end(), holds), 1);
+  }
+}
+
+// Each core remark names a kind the reader has, so a renamed kind cannot
+// leave a core remark that nothing asks.
+TEST(CoreContentTest, EveryCoreRemarkNamesAKindOfTheReader) {
+  for (const ktw52data::TCoreRemark& core : CoreRemarks()) {
+    EXPECT_NE(Remarks::KindNamed(core.kind), nullptr) << core.name;
   }
 }
 

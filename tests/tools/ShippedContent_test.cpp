@@ -1,5 +1,6 @@
 // The question set the build ships, as the quiz reads it: it asks every core
-// remark, holds at least 250 questions, keeps each group at a quarter of the
+// remark, every code is one group the reader reads, it holds at least 250
+// questions, keeps each group at a quarter of the
 // set or less, and puts each code in exactly one group.
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "CoreContent.h"
 #include "LoadedFile.h"
 #include "QuizRules.h"
+#include "Remarks.h"
 
 namespace {
 
@@ -35,6 +37,19 @@ TEST(ShippedContentTest, EveryCoreRemarkIsAsked) {
     };
     EXPECT_TRUE(std::any_of(codes.begin(), codes.end(), asks))
         << "no question asks the core remark " << CoreRemarks()[remark].name;
+  }
+}
+
+// A change of the reader that stops reading a shipped code, or splits it in
+// several groups, would leave the set teaching what the reader no longer
+// says; check only notes such a code, so it fails here.
+TEST(ShippedContentTest, EveryCodeIsOneGroupTheReaderReads) {
+  for (const std::string& code : ShippedCodes()) {
+    SCOPED_TRACE(code);
+    const std::vector<Remarks::TGroup> groups = Remarks::Read(code);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].text, code);
+    EXPECT_NE(groups[0].reading, Remarks::kUnread);
   }
 }
 
