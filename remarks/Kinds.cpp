@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "Makers.h"
 #include "Remarks.h"
 #include "Wording.h"
 
@@ -143,6 +144,10 @@ TRead Movement(TWords words) {
 
 // AO1, AO2, with A for an observer's help; many stations key the O as a
 // zero (A01, A02A), which means the same.
+std::vector<std::string> StationTypes() {
+  return {"AO1", "AO2", "A01", "A02", "AO1A", "AO2A", "A01A", "A02A"};
+}
+
 TRead StationType(TWords words) {
   const std::string_view word = words[0];
   if (word.size() < 3 || word.size() > 4 || word[0] != 'A' || (word[1] != 'O' && word[1] != '0') ||
@@ -165,32 +170,43 @@ constexpr std::array<TPair, 7> kSensorStatus = {{
     {"RVRNO", "runway visual range system not available"},
 }};
 
-// VISNO and CHINO name the second sensor's place when they can.
+// The element whose second sensor VISNO and CHINO report out.
+std::optional<std::string_view> SecondSensorElement(std::string_view word) {
+  if (word == "VISNO") return "visibility";
+  if (word == "CHINO") return "sky condition";
+  return std::nullopt;
+}
+
+// VISNO and CHINO with the second sensor's runway or direction.
 TRead SecondSensorStatus(TWords words) {
-  std::string_view element;
-  if (words[0] == "VISNO") element = "visibility";
-  if (words[0] == "CHINO") element = "sky condition";
-  if (element.empty()) return std::nullopt;
-  std::string where = "at secondary location";
+  const auto element = SecondSensorElement(words[0]);
+  if (!element || words.size() < 2) return std::nullopt;
+  std::string where;
   std::string why;
-  std::size_t count = 1;
-  if (words.size() > 1) {
-    if (auto runway = Runway(words[1])) {
-      where = "at " + *runway;
-      why = std::string(words[1]) + ": the runway of the second sensor";
-      count = 2;
-    } else if (auto points = Points(words[1])) {
-      where = std::move(*points);
-      why = std::string(words[1]) + ": where the second sensor stands";
-      count = 2;
-    }
+  if (auto runway = Runway(words[1])) {
+    where = "at " + *runway;
+    why = std::string(words[1]) + ": the runway of the second sensor";
+  } else if (auto points = Points(words[1])) {
+    where = std::move(*points);
+    why = std::string(words[1]) + ": where the second sensor stands";
+  } else {
+    return std::nullopt;
   }
-  return TMatch{count, std::string(element) + " " + where + " not available", std::move(why)};
+  return TMatch{2, std::string(*element) + " " + where + " not available", std::move(why)};
 }
 
 TRead SensorStatus(TWords words) {
   if (auto reading = Lookup(kSensorStatus, words[0])) return TMatch{1, std::string(*reading), {}};
-  return SecondSensorStatus(words);
+  if (const auto element = SecondSensorElement(words[0])) {
+    return TMatch{1, std::string(*element) + " at secondary location not available", {}};
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> SensorStatuses() {
+  std::vector<std::string> groups = {"VISNO", "CHINO"};
+  for (const auto& [code, reading] : kSensorStatus) groups.emplace_back(code);
+  return groups;
 }
 
 constexpr std::string_view kSignRule = "sign digit 0 is zero or above, 1 below zero";
@@ -237,18 +253,18 @@ TRead SeaLevelPressureGroup(TWords words) {
 // remarks PRESRR and PRESFR say it, and each repeated word said once.
 struct TTendency {
   std::string_view words;
-  std::string_view net;  // where the pressure ends against 3 hours before
+  std::string_view net;  // where the pressure ends, against 3 hours before
 };
 constexpr std::array<TTendency, 9> kTendencies = {{
-    {"rising then falling", "the same or higher"},
-    {"rising then steady or rising more slowly", "higher"},
-    {"rising", "higher"},
-    {"falling or steady then rising or rising more rapidly", "higher"},
-    {"steady", "the same"},
-    {"falling then rising", "the same or lower"},
-    {"falling then steady or falling more slowly", "lower"},
-    {"falling", "lower"},
-    {"steady or rising then falling or falling more rapidly", "lower"},
+    {"rising then falling", "the same as or higher than 3 hours before"},
+    {"rising then steady or rising more slowly", "higher than 3 hours before"},
+    {"rising", "higher than 3 hours before"},
+    {"falling or steady then rising or rising more rapidly", "higher than 3 hours before"},
+    {"steady", "the same as 3 hours before"},
+    {"falling then rising", "the same as or lower than 3 hours before"},
+    {"falling then steady or falling more slowly", "lower than 3 hours before"},
+    {"falling", "lower than 3 hours before"},
+    {"steady or rising then falling or falling more rapidly", "lower than 3 hours before"},
 }};
 
 // The name "3 hour pressure tendency" gives way to "3 hour pressure" before
@@ -260,9 +276,9 @@ TRead PressureTendency(TWords words) {
   const TTendency& tendency = kTendencies[static_cast<std::size_t>(word[1] - '0')];
   const std::string change = *Decimal(word.substr(2), 1);
   const std::string why = "characteristic " + std::string(1, word[1]) + ": " +
-                          std::string(tendency.words) + ", ending " + std::string(tendency.net) +
-                          "; " + std::string(word.substr(2)) + ": " + change +
-                          " hectopascals of change, in tenths";
+                          std::string(tendency.words) + ", so " + std::string(tendency.net) + "; " +
+                          std::string(word.substr(2)) + ": the change in tenths, " + change +
+                          " hectopascals";
   return TMatch{
       1, "3 hour pressure " + std::string(tendency.words) + " " + WithUnit(change, kHectopascals),
       why};
@@ -347,7 +363,7 @@ TRead IceAccretion(TWords words) {
   }
   const std::string hours(1, word[1]);
   return Amount(word.substr(1), word[1], 3, hours + " hour ice accretion",
-                "I" + hours + ": the past " + hours + (hours == "1" ? " hour" : " hours"));
+                "I" + hours + ": the past " + (hours == "1" ? "hour" : hours + " hours"));
 }
 
 TRead SnowDepth(TWords words) {
@@ -516,6 +532,11 @@ TRead Ceiling(TWords words) {
 constexpr std::array<TPair, 4> kCovers = {
     {{"FEW", "few"}, {"SCT", "scattered"}, {"BKN", "broken"}, {"OVC", "overcast"}}};
 
+// The rule of a layer's height.
+std::string LayerHeightRule(std::string_view hhh) {
+  return hhh == "000" ? std::string(hhh) + ": the surface" : HeightRule(hhh);
+}
+
 // A layer's height after its amount: "014" is "at 1400 feet", "000" "at the
 // surface".
 std::optional<std::string> LayerHeight(std::string_view hhh) {
@@ -539,7 +560,7 @@ TRead SkyCover(TWords words) {
     const auto height = LayerHeight(words[0].substr(3));
     if (!height || words[0].size() != 6) return std::nullopt;
     Append(reading, *height);
-    AppendRule(why, HeightRule(words[0].substr(3)));
+    AppendRule(why, LayerHeightRule(words[0].substr(3)));
   }
   return TMatch{3, std::move(reading), std::move(why)};
 }
@@ -575,6 +596,18 @@ std::optional<std::string> LightningTypes(std::string_view letters) {
   return reading;
 }
 
+// "ICCG: IC in cloud, CG cloud to ground"; nothing without types.
+std::string LightningTypesRule(std::string_view letters) {
+  if (letters.empty()) return {};
+  std::string rule = std::string(letters) + ":";
+  for (std::size_t at = 0; at < letters.size(); at += 2) {
+    const std::string_view type = letters.substr(at, 2);
+    rule += (at == 0 ? " " : ", ") + std::string(type) + " " +
+            std::string(*Lookup(kLightningTypes, type));
+  }
+  return rule;
+}
+
 TRead Lightning(TWords words) {
   std::size_t count = 0;
   TMatch lightning{0, {}, {}};
@@ -588,7 +621,7 @@ TRead Lightning(TWords words) {
   if (!types) return std::nullopt;
   Append(lightning.reading, *types);
   Append(lightning.reading, "lightning");
-  if (words[count].size() > 3) AppendRule(lightning.why, "after LTG two letters a type");
+  AppendRule(lightning.why, LightningTypesRule(words[count].substr(3)));
   lightning.count = count + 1;
   AppendOptional(lightning, Location, words);
   return lightning;
@@ -639,7 +672,7 @@ TRead Obscuration(TWords words) {
     return std::nullopt;
   }
   return TMatch{2, *weather + " layer " + std::string(*cover) + " " + *height,
-                HeightRule(words[1].substr(3)) + ", 000 the surface"};
+                LayerHeightRule(words[1].substr(3))};
 }
 
 // The begin and end times after a weather or a tornadic activity: "B05E30",
@@ -770,6 +803,14 @@ std::optional<std::size_t> WordsMatch(std::string_view remark, TWords words) {
   return count;
 }
 
+// The codes of a table: the groups of a kind that never change.
+template <std::size_t N>
+std::vector<std::string> CodesOf(const std::array<TPair, N>& table) {
+  std::vector<std::string> codes;
+  for (const auto& [code, reading] : table) codes.emplace_back(code);
+  return codes;
+}
+
 template <std::size_t N>
 TRead FirstOf(const std::array<TPair, N>& table, TWords words) {
   for (const auto& [remark, reading] : table) {
@@ -783,6 +824,10 @@ constexpr std::array<TPair, 2> kPressureChanges = {
 
 TRead PressureChange(TWords words) { return FirstOf(kPressureChanges, words); }
 
+std::vector<std::string> PressureChanges() { return CodesOf(kPressureChanges); }
+
+std::vector<std::string> FrontalPassages() { return {"FROPA"}; }
+
 TRead FrontalPassage(TWords words) {
   return words[0] == "FROPA" ? TRead(TMatch{1, "frontal passage", {}}) : std::nullopt;
 }
@@ -795,6 +840,8 @@ constexpr std::array<TPair, 3> kReportMarkers = {{
 
 TRead ReportMarker(TWords words) { return FirstOf(kReportMarkers, words); }
 
+std::vector<std::string> ReportMarkers() { return CodesOf(kReportMarkers); }
+
 constexpr std::array<TPair, 4> kEstimatedData = {{
     {"WND DATA ESTMD", "wind data estimated"},
     {"ALSTG/SLP ESTMD", "altimeter setting and sea level pressure estimated"},
@@ -804,10 +851,14 @@ constexpr std::array<TPair, 4> kEstimatedData = {{
 
 TRead EstimatedData(TWords words) { return FirstOf(kEstimatedData, words); }
 
+std::vector<std::string> EstimatedDataGroups() { return CodesOf(kEstimatedData); }
+
 constexpr std::array<TPair, 2> kOtherRemarks = {
     {{"ACFT MSHP", "aircraft mishap"}, {"BINOVC", "breaks in overcast"}}};
 
 TRead OtherRemark(TWords words) { return FirstOf(kOtherRemarks, words); }
+
+std::vector<std::string> OtherRemarks() { return CodesOf(kOtherRemarks); }
 
 // Code-book forms that are not the one form of a kind: the ice accretion
 // kind has three, and no kind reads cloud types, which need the
@@ -848,6 +899,21 @@ constexpr std::array<TPair, 15> kContractions = {{
 
 TRead Contraction(TWords words) { return FirstOf(kContractions, words); }
 
+std::vector<std::string> Contractions() { return CodesOf(kContractions); }
+
+std::vector<std::string> Covers() { return CodesOf(kCovers); }
+
+std::vector<std::string> Movements() { return {"MOV", "MOVD", "MOV LTL", "STNRY"}; }
+
+std::vector<std::string> Locations() { return {"DSNT", "OHD", "VC", "ALQDS"}; }
+
+// The codes of every kind's code-book form, and the other forms.
+std::vector<std::string> CodeBookForms();
+
+// The share of a kind too rare to be counted in real reports, a few in a
+// hundred thousand groups, so that a large set still asks it.
+constexpr double kRare = 0.005;
+
 // The kinds, the most frequent in real reports first. A kind whose first
 // word could also be read alone (VIS, CIG, GR, PK WND, FU) comes before the
 // kind that reads it alone.
@@ -855,100 +921,117 @@ constexpr TKind kKinds[] = {
     {"station type", "",
      "AO1 automated station without precipitation discriminator, AO2 with it (A01 and A02 "
      "alike); a last A adds augmented by an observer",
-     "AO2A", StationType},
+     "AO2A", StationType, nullptr, 0, StationTypes},
     {"hourly temperature and dew point", "TsnT'T'T'snT'dT'dT'd",
      "hourly temperature, the temperature, dew point and the dew point, then degrees celsius; "
      "without a dew point only the temperature",
-     "T00261015", HourlyTemperature},
+     "T00261015", HourlyTemperature, MakeHourlyTemperature, 23.61, nullptr},
     {"sea level pressure", "SLPppp",
      "sea level pressure, the pressure with its 9 or 10 in front, then hectopascals", "SLP982",
-     SeaLevelPressureGroup},
+     SeaLevelPressureGroup, MakeSeaLevelPressure, 16.36, nullptr},
     {"3 hour pressure tendency", "5appp",
      "3 hour pressure, the characteristic in the handbook's words with rising and falling for "
      "increasing and decreasing, the change, then hectopascals",
-     "58003", PressureTendency},
-    {"sensor status", "",
-     "the element, not available; $ is the maintenance check indicator; VISNO and CHINO name "
-     "the second sensor's runway or direction when given",
-     "VISNO RWY06", SensorStatus},
+     "58003", PressureTendency, MakePressureTendency, 4.77, nullptr},
+    {"second sensor status", "",
+     "visibility or sky condition, at and the runway or the direction, then not available",
+     "VISNO RWY06", SecondSensorStatus, MakeSecondSensorStatus, 0.04, nullptr},
+    {"sensor status", "", "the element, then not available; $ is the maintenance check indicator",
+     "VISNO", SensorStatus, nullptr, 0, SensorStatuses},
     {"6 hour maximum temperature", "1snTxTxTx",
-     "6 hour maximum temperature, the temperature, then degrees celsius", "10142", SixHourMaximum},
+     "6 hour maximum temperature, the temperature, then degrees celsius", "10142", SixHourMaximum,
+     MakeSixHourMaximum, 2.91, nullptr},
     {"6 hour minimum temperature", "2snTnTnTn",
-     "6 hour minimum temperature, the temperature, then degrees celsius", "21001", SixHourMinimum},
+     "6 hour minimum temperature, the temperature, then degrees celsius", "21001", SixHourMinimum,
+     MakeSixHourMinimum, 2.91, nullptr},
     {"hourly precipitation", "Prrrr",
      "hourly precipitation, then the amount in inches, trace or indeterminate", "P0009",
-     HourlyPrecipitation},
+     HourlyPrecipitation, MakeHourlyPrecipitation, 2.07, nullptr},
     {"peak wind", "",
      "peak wind, the direction, at, the speed, occurred and the time: a two-digit time is at "
      "mm past the hour, a four-digit one at hhmm",
-     "PK WND 28045/15", PeakWind},
+     "PK WND 28045/15", PeakWind, MakePeakWind, 1.23, nullptr},
     {"begin and end of weather", "",
      "the weather, then began or ended and the time of each event, in the order coded", "RAB05E30",
-     BeginEnd},
+     BeginEnd, MakeBeginEnd, 1.49, nullptr},
     {"lightning", "", "the frequency, the types, lightning, then where it is, places joined by and",
-     "FRQ LTGICCG DSNT N NE", Lightning},
+     "FRQ LTGICCG DSNT N NE", Lightning, MakeLightning, 1.63, nullptr},
     {"3 or 6 hour precipitation", "6RRRR",
      "3 or 6 hour precipitation, then the amount in inches, trace or indeterminate", "60217",
-     ThreeOrSixHourPrecipitation},
+     ThreeOrSixHourPrecipitation, MakeThreeOrSixHourPrecipitation, 0.73, nullptr},
     {"ceiling", "",
      "ceiling variable between the lowest and the highest height in feet, or ceiling, the "
      "height in feet, at and the runway",
-     "CIG 005V010", Ceiling},
+     "CIG 005V010", Ceiling, MakeCeiling, 0.20, nullptr},
     {"24 hour maximum and minimum temperature", "4snTxTxTxsnTnTnTn",
      "24 hour maximum temperature, the maximum, minimum, the minimum, then degrees celsius",
-     "401120084", DayTemperatures},
+     "401120084", DayTemperatures, MakeDayTemperatures, 0.14, nullptr},
     {"wind shift", "", "wind shift, the time, then due to frontal passage for FROPA",
-     "WSHFT 30 FROPA", WindShift},
+     "WSHFT 30 FROPA", WindShift, MakeWindShift, 0.12, nullptr},
     {"pressure rising or falling rapidly", "", "pressure rising rapidly or falling rapidly",
-     "PRESFR", PressureChange},
-    {"frontal passage", "", "frontal passage", "FROPA", FrontalPassage},
+     "PRESFR", PressureChange, nullptr, 0, PressureChanges},
+    {"frontal passage", "", "frontal passage", "FROPA", FrontalPassage, nullptr, 0,
+     FrontalPassages},
     {"report markers", "",
      "the handbook's words; FIRST and LAST at a manual station, NOSPECI no speci reports are "
      "taken at the station",
-     "LAST", ReportMarker},
-    {"estimated data", "", "what was estimated, then estimated", "WND DATA ESTMD", EstimatedData},
-    {"other remarks", "", "the handbook's words", "BINOVC", OtherRemark},
-    {"code-book form", "", "the name of the group it is the form of", "5appp", CodeBookForm},
-    {"hailstones", "", "largest hailstones, then the size in inches", "GR 1 3/4", Hailstones},
+     "LAST", ReportMarker, nullptr, 0, ReportMarkers},
+    {"estimated data", "", "what was estimated, then estimated", "WND DATA ESTMD", EstimatedData,
+     nullptr, 0, EstimatedDataGroups},
+    {"other remarks", "", "the handbook's words", "BINOVC", OtherRemark, nullptr, 0, OtherRemarks},
+    {"code-book form", "", "the name of the group it is the form of", "5appp", CodeBookForm,
+     nullptr, 0, CodeBookForms},
+    {"hailstones", "", "largest hailstones, then the size in inches", "GR 1 3/4", Hailstones,
+     MakeHailstones, kRare, nullptr},
     {"tornadic activity", "",
      "tornado, funnel cloud or waterspout, began or ended and the time, the distance in "
      "statute miles and the direction, then moving and the direction",
-     "TORNADO B13 6 NE", TornadicActivity},
+     "TORNADO B13 6 NE", TornadicActivity, MakeTornadicActivity, kRare, nullptr},
     {"obscuration", "", "the weather, layer, the amount, then at and the height in feet",
-     "FU BKN020", Obscuration},
+     "FU BKN020", Obscuration, MakeObscuration, kRare, nullptr},
     {"cloud or weather and where it is", "",
      "the cloud or weather, where it is (a distance in statute miles before a direction), then "
      "moving and the direction",
-     "TS 8SE MOV NE", LocatedPhenomenon},
+     "TS 8SE MOV NE", LocatedPhenomenon, MakeLocatedPhenomenon, 0.28, nullptr},
     {"visibility", "",
      "visibility variable between the lowest and the highest, visibility and the sector, or "
      "visibility, the size, at and the runway; sizes in statute miles",
-     "VIS 1/2V2", Visibility},
+     "VIS 1/2V2", Visibility, MakeVisibility, 0.05, nullptr},
     {"tower or surface visibility", "",
      "tower visibility or surface visibility, then the size in statute miles", "TWR VIS 1 1/2",
-     TowerOrSurfaceVisibility},
+     TowerOrSurfaceVisibility, MakeTowerOrSurfaceVisibility, kRare, nullptr},
     {"ice accretion", "", "1, 3 or 6 hour ice accretion, then the amount in inches or trace",
-     "I1001", IceAccretion},
+     "I1001", IceAccretion, MakeIceAccretion, 0.04, nullptr},
     {"variable sky condition", "",
      "sky condition variable between the two amounts, then the height when given", "BKN014 V OVC",
-     SkyCover},
+     SkyCover, MakeSkyCondition, 0.03, nullptr},
     {"24 hour precipitation", "7RRRR",
      "24 hour precipitation, then the amount in inches, trace or indeterminate", "70125",
-     DayPrecipitation},
+     DayPrecipitation, MakeDayPrecipitation, kRare, nullptr},
     {"snow depth", "4/sss", "snow depth on the ground, then the depth in inches", "4/021",
-     SnowDepth},
+     SnowDepth, MakeSnowDepth, kRare, nullptr},
     {"snow increasing rapidly", "",
      "snow increasing rapidly, the inches in the past hour, then the inches on the ground",
-     "SNINCR 2/10", SnowIncrease},
+     "SNINCR 2/10", SnowIncrease, MakeSnowIncrease, kRare, nullptr},
     {"water equivalent of snow", "933RRR",
-     "water equivalent of snow on the ground, then the water in inches", "933036", WaterEquivalent},
-    {"duration of sunshine", "98mmm", "duration of sunshine, then the minutes", "98096", Sunshine},
-    {"sky cover", "", "the amount's word", "SCT", Cover},
+     "water equivalent of snow on the ground, then the water in inches", "933036", WaterEquivalent,
+     MakeWaterEquivalent, kRare, nullptr},
+    {"duration of sunshine", "98mmm", "duration of sunshine, then the minutes", "98096", Sunshine,
+     MakeSunshine, kRare, nullptr},
+    {"sky cover", "", "the amount's word", "SCT", Cover, nullptr, 0, Covers},
     {"movement", "", "moving or moved and the direction, moving little, or stationary", "MOV LTL",
-     Movement},
-    {"location", "", "where, places joined by and", "DSNT NW", Location},
-    {"contraction", "", "the contraction's word", "RVR", Contraction},
+     Movement, nullptr, 0, Movements},
+    {"location", "", "where, places joined by and", "DSNT NW", Location, nullptr, 0, Locations},
+    {"contraction", "", "the contraction's word", "RVR", Contraction, nullptr, 0, Contractions},
 };
+
+std::vector<std::string> CodeBookForms() {
+  std::vector<std::string> forms = CodesOf(kOtherCodeBookForms);
+  for (const TKind& kind : kKinds) {
+    if (!kind.code_book.empty()) forms.emplace_back(kind.code_book);
+  }
+  return forms;
+}
 
 }  // namespace
 

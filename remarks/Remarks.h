@@ -8,8 +8,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +46,34 @@ struct TMatch {
 // with no words.
 using TReader = std::optional<TMatch> (*)(TWords words);
 
+// Draws for the makers of groups. The same seed gives the same draws on
+// every machine: the engine's numbers are fixed by the C++ standard, and the
+// draws use no library distribution, whose results are not.
+class TDraw {
+ public:
+  explicit TDraw(std::uint64_t seed) : engine_(seed) {}
+
+  // A whole number from low to high, both included.
+  int Between(int low, int high);
+
+  // True in about percent draws of a hundred.
+  bool Chance(double percent);
+
+  template <typename T, std::size_t N>
+  const T& OneOf(const T (&items)[N]) {
+    return items[static_cast<std::size_t>(Between(0, static_cast<int>(N) - 1))];
+  }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// A kind's maker: a valid group of the kind with realistic values.
+using TMaker = std::string (*)(TDraw& draw);
+
+// A kind's groups that never change from report to report: all of them.
+using TFixedGroups = std::vector<std::string> (*)();
+
 // A kind of remark group.
 struct TKind {
   std::string_view name;          // "sea level pressure"; what its code-book form reads
@@ -51,6 +81,12 @@ struct TKind {
   std::string_view construction;  // how its readings are built, in the player's words
   std::string_view example;       // a worked example, read as the guide shows it
   TReader read;
+  // A kind whose groups carry values (a number, a time, a place) has a maker
+  // and the share of all remark groups of real US reports, in percent, that
+  // are of the kind; a kind whose groups never change lists them instead.
+  TMaker make;
+  double share;
+  TFixedGroups fixed_groups;
 };
 
 // Every kind, in the order they are tried: the most frequent in real reports
