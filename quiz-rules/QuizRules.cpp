@@ -1,6 +1,6 @@
 // The quiz's rules: trimming, splitting a question line, the answer match, the
-// text the answer keys build and which words of an answer only a word button
-// enters.
+// text the answer keys build, which words of an answer only a word button
+// enters, and the widths of captions and answers in the window's font.
 // SPDX-License-Identifier: MIT
 #include "QuizRules.h"
 
@@ -74,20 +74,64 @@ std::vector<std::string> CaptionWordsOf(std::string_view answer) {
   return words;
 }
 
+namespace {
+
+// Wider than '@', the widest character of the window font from 32 to 126.
+constexpr int kOtherAdvance64 = 12 * 64;
+
+// The advances added up in 64ths of a pixel, then rounded to whole pixels:
+// the font lays the characters out at their fractional advances, so a
+// rounding per character would drift by a pixel every few characters.
+template <typename TAdvance>
+int Width(std::string_view text, TAdvance advance64) {
+  long width64 = 0;
+  for (const char c : text) width64 += advance64(c);
+  return static_cast<int>((width64 + 32) / 64);
+}
+
+}  // namespace
+
 int LetterAdvance64(char c) {
   // The advances of a to z in the buttons' font, 11 pixels of Liberation
   // Sans, as the window's tests measure them in the real font.
   static constexpr int kLetterAdvance64[26] = {391, 391, 352, 391, 391, 195, 391, 391, 156,
                                                156, 352, 156, 586, 391, 391, 391, 391, 234,
                                                352, 195, 391, 352, 508, 352, 352, 352};
-  constexpr int kOtherAdvance64 = 12 * 64;
   return c >= 'a' && c <= 'z' ? kLetterAdvance64[c - 'a'] : kOtherAdvance64;
 }
 
-int CaptionWidth(std::string_view caption) {
-  long width64 = 0;
-  for (const char c : caption) width64 += LetterAdvance64(c);
-  return static_cast<int>((width64 + 32) / 64);
+int CaptionWidth(std::string_view caption) { return Width(caption, LetterAdvance64); }
+
+int AnswerAdvance64(char c) {
+  // The same font as the buttons', measured the same way. Every digit has
+  // one advance, which is what makes the widest index that of the largest.
+  if (c >= 'a' && c <= 'z') return LetterAdvance64(c);
+  if (c >= '0' && c <= '9') return 391;
+  switch (c) {
+    case ' ':
+    case '.':
+    case '/':
+      return 195;
+    case '-':
+      return 234;
+    default:
+      return kOtherAdvance64;
+  }
+}
+
+int AnswerWidth(std::string_view answer) { return Width(answer, AnswerAdvance64); }
+
+int IndexWidth(std::size_t line_count) {
+  return AnswerWidth(std::to_string(std::max<std::size_t>(line_count, 1) - 1));
+}
+
+int AnswerRoom(std::size_t line_count) {
+  // An answer that ended where the index begins would run into it, and the
+  // two would read as one word: "... 15" and "389" as "... 15389". The width
+  // of a space keeps them the two words they are, and holds the ink of the
+  // two apart whatever their glyphs' bearings.
+  const int gap = AnswerWidth(" ");
+  return kIndexRight - IndexWidth(line_count) - gap - kAnswerLeft;
 }
 
 }  // namespace QuizRules

@@ -1,6 +1,7 @@
 // The quiz's rules, one place for the window that applies them and for the
 // content check that holds the data files to them: the answer match, how the
-// answer keys build the box's text, and which words only a word button enters.
+// answer keys build the box's text, which words only a word button enters,
+// and how wide captions and answers draw in the window's font.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -33,6 +34,36 @@ int LetterAdvance64(char c);
 // The width in whole pixels of a caption in the buttons' font: its letters'
 // advances added up, then rounded, as the font draws a word.
 int CaptionWidth(std::string_view caption);
+
+// Where the window draws the expected answer that "Cheat" shows: the answer
+// label's left edge, and the right edge of the question index at the right
+// end of the same row. The index is right-aligned and as wide as its digits,
+// so the answer has room up to the widest index the set can show; past it
+// the answer runs under the index.
+inline constexpr int kAnswerLeft = 32;
+inline constexpr int kIndexRight = 479;
+
+// The advance of an answer's character in the answer label's font (the
+// window font, which the word buttons use too), in 64ths of a pixel: the
+// letters a to z as LetterAdvance64 gives them, the digits, the space, '.',
+// '/' and '-'; for any other character more than any character of the font
+// that the quiz can show, so that such an answer never counts as fitting by
+// a width it does not have.
+int AnswerAdvance64(char c);
+
+// The width in whole pixels of answer in the answer label's font: its
+// characters' advances added up, then rounded, as the font draws a line.
+int AnswerWidth(std::string_view answer);
+
+// The width in pixels of the widest index that a set of line_count lines
+// shows: that of line_count - 1, since every digit has the same advance. A
+// set of no lines counts as one, whose index 0 is the narrowest there is.
+int IndexWidth(std::size_t line_count);
+
+// The widest answer, in pixels, that the label shows clear of the widest
+// index of a set of line_count lines: from kAnswerLeft to that index's left
+// edge, less the width of a space between the two.
+int AnswerRoom(std::size_t line_count);
 
 // What the compass keys append, clockwise from north: buD0 to buD7.
 inline constexpr std::array<std::string_view, 8> kCompassWords = {

@@ -140,7 +140,7 @@ class TChecker {
       const std::string answer(parts.answer);
       // The header line is checked whole, with the file's limits.
       if (line > 0) CheckShowable(questions_name_, line, code, "the code", false);
-      CheckEnterable(line, code, answer);
+      CheckEnterable(line, code, answer, questions.size());
       if (code.empty()) {
         Fail(questions_name_, line, text, "code", "the code before the backslash is empty");
       } else if (QuizRules::Trim(code).empty()) {
@@ -234,14 +234,27 @@ class TChecker {
   }
 
   // What the window shows of a question and what the user can type or
-  // build: a code that fits beside the compass ring, and a code and an
-  // answer without control characters or the mark of an undecodable byte.
-  void CheckEnterable(std::size_t line, const std::string& code, const std::string& answer) {
+  // build: a code that fits beside the compass ring, an answer that "Cheat"
+  // shows clear of the widest index of a set of line_count lines, and a code
+  // and an answer without control characters or the mark of an undecodable
+  // byte.
+  void CheckEnterable(std::size_t line, const std::string& code, const std::string& answer,
+                      std::size_t line_count) {
     if (code.size() > QuizRules::kMaxCodeLength) {
       Fail(questions_name_, line, LineStart(code), "code-fits",
            "the code has " + std::to_string(code.size()) +
                " characters; the question label beside the compass ring shows " +
                std::to_string(QuizRules::kMaxCodeLength));
+    }
+    // An answer shows beside its own line's index, but it is held to the
+    // widest index of the set: lines move as others are added, removed or
+    // sorted, and an answer should not fit only while it stands early on.
+    if (const int width = QuizRules::AnswerWidth(answer), room = QuizRules::AnswerRoom(line_count);
+        width > room) {
+      Fail(questions_name_, line, LineStart(answer), "answer-fits",
+           "the answer is " + std::to_string(width) + " pixels wide; beside the index of a " +
+               std::to_string(line_count) + "-line set the label has room for " +
+               std::to_string(room));
     }
     for (const auto& [what, text] : {std::pair{"the code", &code}, {"the answer", &answer}}) {
       if (const auto byte = FirstControl(*text)) {

@@ -1,6 +1,6 @@
 // Tests of the quiz's rules: what trimming takes away, where a question line
 // splits, when the box holds the answer, what the answer keys make of the box,
-// and which answer words need a button.
+// which answer words need a button, and how much room an answer has.
 // SPDX-License-Identifier: MIT
 #include "QuizRules.h"
 
@@ -169,6 +169,70 @@ TEST(QuizRulesTest, WordBackspaceTakesTheLastWordAndAtMostOneSpaceAfterIt) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(QuizRules::WithoutLastWord(c.text), c.expected);
+  }
+}
+
+// The widths as the label's real font draws these answers (the window's
+// tests hold the table to the drawn label).
+TEST(QuizRulesTest, AnAnswerIsAsWideAsItsAdvancesAddedUpThenRounded) {
+  struct Case {
+    const char* name;
+    std::string answer;
+    int width;
+  };
+  const Case kCases[] = {
+      {"empty", "", 0},
+      {"a letter", "a", 6},
+      {"a digit", "0", 6},
+      {"a space", " ", 3},
+      {"a point", ".", 3},
+      {"a stroke", "/", 3},
+      {"a hyphen", "-", 4},
+      {"a fraction", "1/2", 15},
+      {"a hyphen between letters", "a-b", 16},
+      // Rounded once for the whole answer; rounded per character, these
+      // would count 8 and 60.
+      {"narrow letters", "iiii", 10},
+      {"ten digits", "0000000000", 61},
+      // Answers in the set's style.
+      {"a peak wind", "peak wind 280 at 45 occurred at 15", 172},
+      {"a decimal", "sea level pressure 998.2 hectopascals", 187},
+      {"a visibility", "visibility 1 1/2 statute miles", 130},
+      {"a pressure tendency",
+       "3 hour pressure steady or increasing then decreasing or decreasing faster 0.3 "
+       "hectopascals",
+       445},
+      // Characters an answer does not hold count wider than any the font
+      // shows, '@' (11 pixels) and 'W' (10) included.
+      {"an upper-case letter", "W", 12},
+      {"a character outside the table", "@", 12},
+      {"a TAB", "\t", 12},
+      {"a byte of a UTF-8 character each", "\xC3\xA9", 24},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(QuizRules::AnswerWidth(c.answer), c.width);
+  }
+}
+
+// The index is right-aligned at 479 and as wide as the largest index the set
+// has; the answer label starts at 32 and keeps a space's width (3 pixels)
+// clear of the index.
+TEST(QuizRulesTest, TheRoomForAnAnswerShrinksAsTheWidestIndexGainsADigit) {
+  struct Case {
+    std::size_t line_count;
+    int index_width;
+    int room;
+  };
+  constexpr Case kCases[] = {
+      {0, 6, 438},      {1, 6, 438},      {10, 6, 438},      {11, 12, 432},   {100, 12, 432},
+      {101, 18, 426},   {390, 18, 426},   {1000, 18, 426},   {1001, 24, 420}, {10000, 24, 420},
+      {10001, 31, 413}, {30000, 31, 413}, {100001, 37, 407},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.line_count) + " lines");
+    EXPECT_EQ(QuizRules::IndexWidth(c.line_count), c.index_width);
+    EXPECT_EQ(QuizRules::AnswerRoom(c.line_count), c.room);
   }
 }
 

@@ -1,6 +1,9 @@
 // Where the quiz window's controls stand, that they fit and do not overlap,
-// and the order in which Tab visits them.
+// that the expected answer has the room the data tool's check gives it, and
+// the order in which Tab visits them.
 // SPDX-License-Identifier: MIT
+#include "DrawnPicture.h"
+#include "QuizRules.h"
 #include "QuizWindowFixture.h"
 
 namespace quiz_window_test {
@@ -126,6 +129,133 @@ TEST_F(QuizWindowTest, NoTwoVisibleControlsOverlapAndAllFitTheWindow) {
   {
     SCOPED_TRACE("right answer");
     check();
+  }
+}
+
+// A set of line_count questions that all have answer as their answer, so that
+// the label shows it whichever line is drawn.
+Lines SetWithTheAnswer(std::size_t line_count, const std::string& answer) {
+  Lines questions;
+  for (std::size_t i = 0; i < line_count; ++i) {
+    questions.push_back("Q" + std::to_string(i) + "\\" + answer);
+  }
+  return questions;
+}
+
+// An answer exactly pixels wide by the check's widths, of the words "ab" and
+// "ca": they differ by less than a pixel, so with enough words some mix of
+// the two has every width.
+std::string AnswerOfWidth(int pixels) {
+  for (std::size_t words = 1; words < 100; ++words) {
+    for (std::size_t wide = 0; wide <= words; ++wide) {
+      Lines mix(wide, "ab");
+      mix.resize(words, "ca");
+      std::string answer;
+      for (const std::string& word : mix) answer += (answer.empty() ? "" : " ") + word;
+      if (QuizRules::AnswerWidth(answer) == pixels) return answer;
+    }
+  }
+  ADD_FAILURE() << "no answer is " << pixels << " pixels wide";
+  return "";
+}
+
+// The column just right of the last one of picture that holds a pixel of
+// text: one that differs from the background by more than a faint blend.
+int InkRightEdge(const QImage& picture, const QColor& background) {
+  constexpr int kFaint = 48;
+  for (int x = picture.width() - 1; x >= 0; --x) {
+    const QRect column(x, 0, 1, picture.height());
+    if (CountPixels(picture, column, background, kFaint) < picture.height()) return x + 1;
+  }
+  return 0;
+}
+
+// The widths by which the data tool's check holds answers are those that the
+// expected-answer label really draws: each answer's text ends within a pixel
+// of the label's left edge plus its width, over long runs of each kind of
+// character an answer holds.
+TEST_F(QuizWindowTest, TheAnswerLabelDrawsEachAnswerAsWideAsTheCheckCountsIt) {
+  const auto repeated = [](const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string answer;
+  };
+  const Case kCases[] = {
+      {"letters", repeated("abcdefghijklmnopqrstuvwxyz", 3)},
+      {"digits", repeated("0123456789", 7)},
+      {"spaces", repeated("i ", 70) + "i"},
+      {"points", repeated("0.", 45) + "0"},
+      {"strokes", repeated("1/", 45) + "1"},
+      {"hyphens", repeated("a-", 44) + "a"},
+      {"a pressure tendency",
+       "3 hour pressure steady or increasing then decreasing or decreasing faster 0.3 "
+       "hectopascals"},
+      {"a peak wind", "peak wind 280 at 45 occurred at 15"},
+  };
+  WriteLabels(Pack(StandardLabels()));
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.name);
+    WriteQuestions(Pack(SetWithTheAnswer(2, row.answer)));
+    TKTW52f1& window = Start();
+    ASSERT_EQ(recorder_.Shown(), Lines{});
+    Click(window.buCheat);
+    ASSERT_TRUE(window.laAns.Widget()->isVisible());
+    const QImage picture = DrawnPicture(*window.laAns.Widget());
+    const QColor background = window.laAns.Widget()->palette().color(QPalette::Window);
+    const int drawn_right = window.laAns.Widget()->x() + InkRightEdge(picture, background);
+    const int counted_right = QuizRules::kAnswerLeft + QuizRules::AnswerWidth(row.answer);
+    EXPECT_LE(std::abs(drawn_right - counted_right), 1)
+        << "drawn to x = " << drawn_right << ", counted to x = " << counted_right;
+  }
+}
+
+// The room the check gives an answer beside the widest index of its set: an
+// answer of that width leaves the drawn index as it was, while one that
+// reaches past the gap, a pixel into the index's box, draws into it. The box
+// is where the check puts it: right-aligned at kIndexRight, as wide as the
+// index.
+TEST_F(QuizWindowTest, AnAnswerAsWideAsItsRoomLeavesTheWidestIndexUntouched) {
+  WriteLabels(Pack(StandardLabels()));
+  const int gap = QuizRules::AnswerWidth(" ");
+  struct Case {
+    std::size_t line_count;
+    int beyond_room;  // pixels wider than the room
+    bool touches_index;
+  };
+  const Case kCases[] = {
+      {2, 0, false},       {2, gap + 1, true}, {11, 0, false},
+      {11, gap + 1, true}, {101, 0, false},    {101, gap + 1, true},
+  };
+  for (const Case& row : kCases) {
+    const int width = QuizRules::AnswerRoom(row.line_count) + row.beyond_room;
+    SCOPED_TRACE(std::to_string(row.line_count) + " lines, an answer of " + std::to_string(width) +
+                 " pixels");
+    WriteQuestions(Pack(SetWithTheAnswer(row.line_count, AnswerOfWidth(width))));
+    TKTW52f1& window = Start();
+    ASSERT_EQ(recorder_.Shown(), Lines{});
+    // Right answers draw the next line until the last one, whose index is the
+    // widest, is up.
+    for (int draw = 0; draw < 10000 && window.LastQuestion != row.line_count - 1; ++draw) {
+      AnswerRight();
+    }
+    ASSERT_EQ(window.LastQuestion, row.line_count - 1);
+    const QRect index = window.laWhich.Widget()->geometry();
+    EXPECT_EQ(window.laAns.Widget()->x(), QuizRules::kAnswerLeft);
+    EXPECT_EQ(index.right() + 1, QuizRules::kIndexRight);
+    EXPECT_EQ(index.width(), QuizRules::IndexWidth(row.line_count));
+    // The index alone, drawn: not every pixel of its box is background.
+    const QImage before = DrawnPicture(*window.Widget()).copy(index);
+    ASSERT_LT(
+        CountPixels(before, before.rect(), window.Widget()->palette().color(QPalette::Window)),
+        before.width() * before.height());
+    Click(window.buCheat);
+    ASSERT_TRUE(window.laAns.Widget()->isVisible());
+    const QImage after = DrawnPicture(*window.Widget()).copy(index);
+    EXPECT_EQ(after != before, row.touches_index);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LineFileWriter.h"
+#include "QuizRules.h"
 #include "ToolFixture.h"
 
 namespace {
@@ -26,8 +27,14 @@ std::string Joined(const Lines& words) {
 }
 
 // A question set that uses every caption once, and whose header line is a
-// question like the others.
-Lines CleanQuestions() { return {"HD\\aa north 1/2", "ALL\\" + Joined(FiftySixCaptions())}; }
+// question like the others. The captions take two lines: all 56 in one
+// answer would be too wide for the answer label.
+Lines CleanQuestions() {
+  const Lines captions = FiftySixCaptions();
+  const Lines first(captions.begin(), captions.begin() + 28);
+  const Lines second(captions.begin() + 28, captions.end());
+  return {"HD\\aa north 1/2", "ALL\\" + Joined(first), "ALL2\\" + Joined(second)};
+}
 
 class CheckTest : public ToolTest {
  protected:
@@ -46,7 +53,7 @@ TEST_F(CheckTest, CleanContentPassesWithASummaryOfCounts) {
   const auto run = Check(CleanQuestions(), FiftySixCaptions());
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_NE(run.out.find("2 questions, 56 captions"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("3 questions, 56 captions"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("56 of 56 captions used"), std::string::npos) << run.out;
 }
 
@@ -70,38 +77,41 @@ TEST_F(CheckTest, EachBrokenQuestionRuleNamesItsLineTokenAndRule) {
     std::string expected;
   };
   const Case kCases[] = {
-      {"a line without backslash", 2, "PK WND peak wind",
-       "QSet.bin line 2 (source line 3): \"PK WND peak wind\": separator:"},
+      {"a line without backslash", 3, "PK WND peak wind",
+       "QSet.bin line 3 (source line 4): \"PK WND peak wind\": separator:"},
       {"a header without backslash", 0, "HD aa",
        "QSet.bin line 0 (source line 1): \"HD aa\": separator:"},
-      {"an empty code", 2, "\\aa", "line 2 (source line 3): \"\\aa\": code:"},
-      {"an empty answer", 2, "PK\\", "line 2 (source line 3): \"PK\\\": answer:"},
-      {"a leading space", 2, "PK\\ aa", "line 2 (source line 3): \" aa\": blanks:"},
-      {"a trailing space", 2, "PK\\aa ", "line 2 (source line 3): \"aa \": blanks:"},
-      {"a trailing tab", 2, "PK\\aa\t", "line 2 (source line 3): \"aa\t\": blanks:"},
-      {"a doubled space", 2, "PK\\aa  ab", "line 2 (source line 3): \"aa  ab\": blanks:"},
-      {"an upper-case word", 2, "PK\\aa Ab", "line 2 (source line 3): \"Ab\": lower-case:"},
-      {"the header's code again", 2, "HD\\ab",
-       "line 2 (source line 3): \"HD\": code-unique: line 0 has the same code"},
+      {"an empty code", 3, "\\aa", "line 3 (source line 4): \"\\aa\": code:"},
+      {"an empty answer", 3, "PK\\", "line 3 (source line 4): \"PK\\\": answer:"},
+      {"a leading space", 3, "PK\\ aa", "line 3 (source line 4): \" aa\": blanks:"},
+      {"a trailing space", 3, "PK\\aa ", "line 3 (source line 4): \"aa \": blanks:"},
+      {"a trailing tab", 3, "PK\\aa\t", "line 3 (source line 4): \"aa\t\": blanks:"},
+      {"a doubled space", 3, "PK\\aa  ab", "line 3 (source line 4): \"aa  ab\": blanks:"},
+      {"an upper-case word", 3, "PK\\aa Ab", "line 3 (source line 4): \"Ab\": lower-case:"},
+      {"the header's code again", 3, "HD\\ab",
+       "line 3 (source line 4): \"HD\": code-unique: line 0 has the same code"},
       // What the window cannot show or the user cannot enter.
-      {"a code wider than the question label", 2, "PK WND 28045/171500\\aa",
-       "line 2 (source line 3): \"PK WND 28045/171500\": code-fits: the code has 19 characters; "
+      {"a code wider than the question label", 3, "PK WND 28045/171500\\aa",
+       "line 3 (source line 4): \"PK WND 28045/171500\": code-fits: the code has 19 characters; "
        "the question label beside the compass ring shows 18"},
       {"a header code of 300 characters", 0, std::string(300, 'H') + "\\aa north 1/2",
        "line 0 (source line 1): \"HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH...\": code-fits: the code "
        "has 300 characters"},
-      {"a TAB inside an answer", 2, "PK\\aa\tab",
-       "line 2 (source line 3): \"aa\tab\": control-character: the answer holds control "
+      {"an answer of 300 characters", 3, "PK\\" + std::string(300, 'a'),
+       "line 3 (source line 4): \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\": answer-fits: the "
+       "answer is 1833 pixels wide; beside the index of a 4-line set the label has room for 438"},
+      {"a TAB inside an answer", 3, "PK\\aa\tab",
+       "line 3 (source line 4): \"aa\tab\": control-character: the answer holds control "
        "character 0x09"},
-      {"an LF inside an answer", 2, "PK\\aa\nab",
-       "line 2 (source line 3): \"aa\nab\": control-character: the answer holds control "
+      {"an LF inside an answer", 3, "PK\\aa\nab",
+       "line 3 (source line 4): \"aa\nab\": control-character: the answer holds control "
        "character 0x0A"},
-      {"a code of blanks only", 2, "   \\aa",
-       "line 2 (source line 3): \"   \": code-blank: the code is blanks only"},
-      {"the undecodable-byte mark in a code", 2, "PK*\\aa",
-       "line 2 (source line 3): \"PK*\": undecodable: the code holds '*'"},
-      {"the undecodable-byte mark in an answer", 2, "PK\\a*",
-       "line 2 (source line 3): \"a*\": undecodable: the answer holds '*'"},
+      {"a code of blanks only", 3, "   \\aa",
+       "line 3 (source line 4): \"   \": code-blank: the code is blanks only"},
+      {"the undecodable-byte mark in a code", 3, "PK*\\aa",
+       "line 3 (source line 4): \"PK*\": undecodable: the code holds '*'"},
+      {"the undecodable-byte mark in an answer", 3, "PK\\a*",
+       "line 3 (source line 4): \"a*\": undecodable: the answer holds '*'"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -170,8 +180,8 @@ Lines WithBuiltAnswers(std::size_t count) {
   return questions;
 }
 
-// Eight built answers besides the two of the clean set: one answer that needs
-// typing leaves ten of eleven built, above the share the check asks for.
+// Seven built answers besides the three of the clean set: one answer that
+// needs typing leaves ten of eleven built, above the share the check asks for.
 TEST_F(CheckTest, AnswersTheButtonsCannotBuildAreListedWithTheWordsToType) {
   struct Case {
     const char* name;
@@ -189,7 +199,7 @@ TEST_F(CheckTest, AnswersTheButtonsCannotBuildAreListedWithTheWordsToType) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    Lines questions = WithBuiltAnswers(8);
+    Lines questions = WithBuiltAnswers(7);
     questions.push_back(c.text);
     const auto run = Check(questions, FiftySixCaptions());
     EXPECT_EQ(run.exit_status, 0) << run.err;
@@ -201,16 +211,16 @@ TEST_F(CheckTest, AnswersTheButtonsCannotBuildAreListedWithTheWordsToType) {
 
 TEST_F(CheckTest, FewerThanFourFifthsBuildableFails) {
   struct Case {
-    std::size_t built;  // answers built, the clean set's two included
+    std::size_t built;  // answers built, the clean set's three included
     std::size_t typed;  // answers that need a typed word
     int exit_status;
   };
   constexpr Case kCases[] = {
-      {4, 1, 0}, {3, 1, 1}, {8, 2, 0}, {7, 2, 1}, {2, 0, 0}, {80, 20, 0}, {79, 20, 1},
+      {4, 1, 0}, {3, 1, 1}, {8, 2, 0}, {7, 2, 1}, {3, 0, 0}, {80, 20, 0}, {79, 20, 1},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::to_string(c.built) + " built, " + std::to_string(c.typed) + " typed");
-    Lines questions = WithBuiltAnswers(c.built - 2);
+    Lines questions = WithBuiltAnswers(c.built - 3);
     for (std::size_t i = 0; i < c.typed; ++i) questions.push_back("T" + std::to_string(i) + "\\zz");
     const auto run = Check(questions, FiftySixCaptions());
     EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
@@ -246,7 +256,7 @@ TEST_F(CheckTest, ACodeTheReaderReadsIsAnsweredWithItsReading) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    Lines questions = WithBuiltAnswers(8);
+    Lines questions = WithBuiltAnswers(7);
     questions.push_back(c.line);
     const auto run = Check(questions, FiftySixCaptions());
     EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
@@ -259,12 +269,69 @@ TEST_F(CheckTest, ACodeTheReaderReadsIsAnsweredWithItsReading) {
   }
 }
 
+// An answer exactly pixels wide in the answer label's font, of the captions
+// "ab" and "ca": they differ by less than a pixel, so with enough words some
+// mix of the two has every width.
+std::string AnswerOfWidth(int pixels) {
+  for (std::size_t words = 1; words < 100; ++words) {
+    for (std::size_t wide = 0; wide <= words; ++wide) {
+      Lines mix(wide, "ab");
+      mix.resize(words, "ca");
+      const std::string answer = Joined(mix);
+      if (QuizRules::AnswerWidth(answer) == pixels) return answer;
+    }
+  }
+  ADD_FAILURE() << "no answer is " << pixels << " pixels wide";
+  return "";
+}
+
+// Beside the widest index the set can show, less a space between the two:
+// 438 pixels beside one digit, 432 beside two, 426 beside three, 420 beside
+// four. The header line counts among the lines and is held to it as well.
+TEST_F(CheckTest, AnAnswerMustFitBesideTheWidestIndexOfItsSet) {
+  struct Case {
+    std::size_t line_count;
+    bool in_header;  // the header's answer, else the last line's
+    int width;
+    int room;
+  };
+  constexpr Case kCases[] = {
+      {10, false, 438, 438},   {10, false, 439, 438},   {11, false, 432, 432},
+      {11, false, 433, 432},   {11, false, 438, 432},   {11, true, 432, 432},
+      {11, true, 433, 432},    {1000, false, 426, 426}, {1000, false, 427, 426},
+      {1001, false, 420, 420}, {1001, false, 421, 420},
+  };
+  for (const Case& c : kCases) {
+    const std::string answer = AnswerOfWidth(c.width);
+    SCOPED_TRACE(std::to_string(c.line_count) + " lines, " + std::to_string(c.width) + " pixels" +
+                 (c.in_header ? " in the header" : ""));
+    Lines questions = WithBuiltAnswers(c.line_count - CleanQuestions().size());
+    const std::size_t line = c.in_header ? 0 : c.line_count - 1;
+    questions[line] = (c.in_header ? "HD\\" : "FIT\\") + answer;
+    const auto run = Check(questions, FiftySixCaptions());
+    if (c.width <= c.room) {
+      EXPECT_EQ(run.exit_status, 0) << run.err;
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_EQ(run.exit_status, 1);
+      EXPECT_NE(run.err.find("QSet.bin line " + std::to_string(line) + " (source line " +
+                             std::to_string(line + 1) + "): \"" + answer.substr(0, 32) +
+                             "...\": answer-fits: the answer is " + std::to_string(c.width) +
+                             " pixels wide; beside the index of a " + std::to_string(c.line_count) +
+                             "-line set the label has room for " + std::to_string(c.room) + "\n"),
+                std::string::npos)
+          << run.err;
+      EXPECT_NE(run.err.find("ktw52-data check: 1 problem\n"), std::string::npos) << run.err;
+    }
+  }
+}
+
 // Only the 56 buttons of the grid bear captions; a word on a later line
 // builds nothing.
 TEST_F(CheckTest, AWordPastTheGridDoesNotBuildAnswers) {
   Lines captions = FiftySixCaptions();
   captions.push_back("zz");
-  Lines questions = WithBuiltAnswers(8);
+  Lines questions = WithBuiltAnswers(7);
   questions.push_back("PK\\zz");
   const auto run = Check(questions, captions);
   EXPECT_NE(run.out.find("QSet.bin line 10 (source line 11): \"zz\": typed: zz\n"),
@@ -279,10 +346,10 @@ TEST_F(CheckTest, EveryProblemIsReportedAndCounted) {
   questions.push_back("C");
   const auto run = Check(questions, FiftySixCaptions());
   EXPECT_EQ(run.exit_status, 1);
-  EXPECT_NE(run.err.find("line 2 (source line 3): \"Aa\": lower-case:"), std::string::npos);
-  EXPECT_NE(run.out.find("line 3 (source line 4): \"zz\": typed: zz\n"), std::string::npos);
-  EXPECT_NE(run.err.find("line 4 (source line 5): \"C\": separator:"), std::string::npos);
-  EXPECT_NE(run.err.find("QSet.bin: buildable: 2 of 4 answers"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("line 3 (source line 4): \"Aa\": lower-case:"), std::string::npos);
+  EXPECT_NE(run.out.find("line 4 (source line 5): \"zz\": typed: zz\n"), std::string::npos);
+  EXPECT_NE(run.err.find("line 5 (source line 6): \"C\": separator:"), std::string::npos);
+  EXPECT_NE(run.err.find("QSet.bin: buildable: 3 of 5 answers"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("ktw52-data check: 3 problems\n"), std::string::npos) << run.err;
 }
 
@@ -329,8 +396,8 @@ TEST_F(CheckTest, EachLimitOfTheReaderNamesItsFileLineAndRule) {
     std::string expected;
   };
   const Case kCases[] = {
-      {"a question of 5000 characters", "QSet.bin", 2, "LONG\\" + std::string(4995, 'a'), false,
-       "QSet.bin line 2 (source line 3): \"LONG\\aaaaaaaaaaaaaaaaaaaaaaaaaaa...\": line-length: "
+      {"a question of 5000 characters", "QSet.bin", 3, "LONG\\" + std::string(4995, 'a'), false,
+       "QSet.bin line 3 (source line 4): \"LONG\\aaaaaaaaaaaaaaaaaaaaaaaaaaa...\": line-length: "
        "the line has 5000 characters; the quiz gets only the first 4096"},
       {"a caption of 4097 characters", "ButtonText.bin", 55, std::string(4097, 'z'), false,
        "ButtonText.bin line 55 (source line 56): \"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...\": "
@@ -344,11 +411,11 @@ TEST_F(CheckTest, EachLimitOfTheReaderNamesItsFileLineAndRule) {
       {"a byte above 126 in the caption header", "ButtonText.bin", 0, "\x7f", false,
        "ButtonText.bin line 0 (source line 1): \"\x7f\": showable: the header line holds byte "
        "0x7F"},
-      {"a tab in a code", "QSet.bin", 2, "PK\tWND\\aa", false,
-       "QSet.bin line 2 (source line 3): \"PK\tWND\": control-character: the code holds "
+      {"a tab in a code", "QSet.bin", 3, "PK\tWND\\aa", false,
+       "QSet.bin line 3 (source line 4): \"PK\tWND\": control-character: the code holds "
        "control character 0x09"},
-      {"a question set cut after a complete record", "QSet.bin", 2, "CLD\\clou", true,
-       "QSet.bin line 2 (source line 3): \"CLD\\clou\": line-end: the last line has no line "
+      {"a question set cut after a complete record", "QSet.bin", 3, "CLD\\clou", true,
+       "QSet.bin line 3 (source line 4): \"CLD\\clou\": line-end: the last line has no line "
        "end: the file may have been cut short"},
       {"captions cut after a complete record", "ButtonText.bin", 55, "cd", true,
        "ButtonText.bin line 55 (source line 56): \"cd\": line-end: the last line has no line "
