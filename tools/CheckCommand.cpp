@@ -175,10 +175,10 @@ class TChecker {
           << "\": typed: " << Joined(unbuilt.lacking) << '\n';
     }
     if (BuildableAnswers() * 100 < answers_ * kMinBuildablePercent) {
-      err_ << questions_name_ << ": buildable: " << BuildableAnswers() << " of " << answers_
-           << " answers build from the buttons, fewer than " << kMinBuildablePercent
+      err_ << questions_name_ << ": warning: buildable: " << BuildableAnswers() << " of "
+           << answers_ << " answers build from the buttons, fewer than " << kMinBuildablePercent
            << " %; the others are listed with the words they lack\n";
-      ++failures_;
+      ++warnings_;
     }
   }
 
@@ -206,12 +206,13 @@ class TChecker {
     for (std::size_t line = 0; line < shown_captions_.size(); ++line) {
       const std::string& caption = shown_captions_[line];
       if (caption_lines_.at(caption) == line && !used_captions_.contains(caption)) {
-        Fail(captions_name_, line, caption, "caption-used", "no answer needs this caption");
+        Warn(captions_name_, line, caption, "caption-used", "no answer needs this caption");
       }
     }
   }
 
   std::size_t Failures() const { return failures_; }
+  std::size_t Warnings() const { return warnings_; }
   std::size_t UsedCaptions() const { return used_captions_.size(); }
   std::size_t Answers() const { return answers_; }
   std::size_t BuildableAnswers() const { return answers_ - unbuilt_.size(); }
@@ -324,6 +325,15 @@ class TChecker {
     ++failures_;
   }
 
+  // Advice on how well the set uses its captions: the quiz reads the set
+  // all the same, so it is told but fails nothing.
+  void Warn(const std::string& file_name, std::size_t line, const std::string& token,
+            std::string_view rule, const std::string& why) {
+    err_ << Where(file_name, line) << ": \"" << token << "\": warning: " << rule << ": " << why
+         << '\n';
+    ++warnings_;
+  }
+
   std::string questions_name_;
   std::string captions_name_;
   std::ostream& err_;
@@ -335,6 +345,7 @@ class TChecker {
   std::vector<TUnbuilt> unbuilt_;
   std::vector<std::pair<std::size_t, std::string>> unread_codes_;
   std::size_t failures_ = 0;
+  std::size_t warnings_ = 0;
 };
 
 }  // namespace
@@ -375,6 +386,10 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     FinishOutput(out);
   } catch (const std::system_error& failure) {
     return ReportFailure(failure, err);
+  }
+  if (checker.Warnings() > 0) {
+    err << "ktw52-data check: " << checker.Warnings() << " warning"
+        << (checker.Warnings() == 1 ? "" : "s") << '\n';
   }
   if (checker.Failures() > 0) {
     err << "ktw52-data check: " << checker.Failures() << " problem"

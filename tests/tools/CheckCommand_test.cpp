@@ -148,8 +148,6 @@ TEST_F(CheckTest, EachBrokenCaptionRuleNamesItsLineTokenAndRule) {
       {"an empty caption", 7, "", "line 7 (source line 8): \"\": caption-word:"},
       {"a caption twice", 9, "ab",
        "line 9 (source line 10): \"ab\": caption-distinct: line 1 has the same caption"},
-      {"a caption no answer needs", 30, "zz", "line 30 (source line 31): \"zz\": caption-used:"},
-      {"an unused header caption", 0, "zz", "line 0 (source line 1): \"zz\": caption-used:"},
       {"a caption wider than its button", 7, "mmmmmmmmm",
        "line 7 (source line 8): \"mmmmmmmmm\": caption-fits: the caption is 82 pixels wide; its "
        "75 x 25 button has room for 73"},
@@ -209,25 +207,51 @@ TEST_F(CheckTest, AnswersTheButtonsCannotBuildAreListedWithTheWordsToType) {
   }
 }
 
-TEST_F(CheckTest, FewerThanFourFifthsBuildableFails) {
+// How well a set uses its captions is advice to its author: the quiz asks
+// an answer that needs typing, and an unused caption costs only its button.
+TEST_F(CheckTest, AnUnusedCaptionIsAWarningThatFailsNothing) {
+  struct Case {
+    const char* name;
+    std::size_t line;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"a caption no answer needs", 30,
+       "line 30 (source line 31): \"zz\": warning: caption-used: no answer needs this caption"},
+      {"an unused header caption", 0,
+       "line 0 (source line 1): \"zz\": warning: caption-used: no answer needs this caption"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Lines captions = FiftySixCaptions();
+    captions[c.line] = "zz";
+    const auto run = Check(CleanQuestions(), captions);
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("ktw52-data check: 1 warning\n"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(CheckTest, FewerThanFourFifthsBuildableWarns) {
   struct Case {
     std::size_t built;  // answers built, the clean set's three included
     std::size_t typed;  // answers that need a typed word
-    int exit_status;
+    bool warns;
   };
   constexpr Case kCases[] = {
-      {4, 1, 0}, {3, 1, 1}, {8, 2, 0}, {7, 2, 1}, {3, 0, 0}, {80, 20, 0}, {79, 20, 1},
+      {4, 1, false}, {3, 1, true},    {8, 2, false},  {7, 2, true},
+      {3, 0, false}, {80, 20, false}, {79, 20, true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::to_string(c.built) + " built, " + std::to_string(c.typed) + " typed");
     Lines questions = WithBuiltAnswers(c.built - 3);
     for (std::size_t i = 0; i < c.typed; ++i) questions.push_back("T" + std::to_string(i) + "\\zz");
     const auto run = Check(questions, FiftySixCaptions());
-    EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
-    const std::string share = "QSet.bin: buildable: " + std::to_string(c.built) + " of " +
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    const std::string share = "QSet.bin: warning: buildable: " + std::to_string(c.built) + " of " +
                               std::to_string(c.built + c.typed) +
                               " answers build from the buttons, fewer than 80 %";
-    EXPECT_EQ(run.err.find(share) != std::string::npos, c.exit_status == 1) << run.err;
+    EXPECT_EQ(run.err.find(share) != std::string::npos, c.warns) << run.err;
   }
 }
 
@@ -349,8 +373,10 @@ TEST_F(CheckTest, EveryProblemIsReportedAndCounted) {
   EXPECT_NE(run.err.find("line 3 (source line 4): \"Aa\": lower-case:"), std::string::npos);
   EXPECT_NE(run.out.find("line 4 (source line 5): \"zz\": typed: zz\n"), std::string::npos);
   EXPECT_NE(run.err.find("line 5 (source line 6): \"C\": separator:"), std::string::npos);
-  EXPECT_NE(run.err.find("QSet.bin: buildable: 3 of 5 answers"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("ktw52-data check: 3 problems\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("QSet.bin: warning: buildable: 3 of 5 answers"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("ktw52-data check: 1 warning\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("ktw52-data check: 2 problems\n"), std::string::npos) << run.err;
 }
 
 TEST_F(CheckTest, FilesThatDoNotLoadCleanlyAreRefusedWithStatusTwo) {
