@@ -34,6 +34,8 @@ struct TOpenFile {
   std::size_t buffer_size = 0;
   // How many bytes the open read ahead into the buffer.
   std::size_t read_ahead = 0;
+  // How many bytes of the file have been read, held to kMaxDataFileBytes.
+  std::uint64_t bytes_read = 0;
 };
 
 TOpenFile open_file;
@@ -55,6 +57,7 @@ void Hold(int fd, bool owned) {
 // No file held: neither descriptor nor buffer.
 void HoldNone() {
   Hold(-1, false);
+  open_file.bytes_read = 0;
   open_file.buffer.reset();
   open_file.buffer_size = 0;
 }
@@ -93,10 +96,18 @@ void ReadAhead(std::size_t buffer_size) {
 
 }  // namespace
 
+// A pipe or a file that grows while it is read is stopped at the bound as
+// it reaches it; a regular file past it is refused at its open.
 std::size_t FillBuffer() {
   for (;;) {
     const ssize_t count = ::read(open_file.fd, open_file.buffer.get(), open_file.buffer_size);
-    if (count >= 0) return static_cast<std::size_t>(count);
+    if (count >= 0) {
+      open_file.bytes_read += static_cast<std::uint64_t>(count);
+      if (open_file.bytes_read > scrambled::kMaxDataFileBytes) {
+        throw scrambled::InOutError(scrambled::kFileTooLarge);
+      }
+      return static_cast<std::size_t>(count);
+    }
     if (errno != EINTR) throw scrambled::InOutError::FromSystemError(errno, true);
   }
 }
@@ -110,7 +121,12 @@ void OpenForReading(const std::string& file_name, std::size_t buffer_size) {
   const int fd = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) RaiseForErrno(errno, file_name);
   Hold(fd, true);
-  RefuseUnless(S_ISREG(StatusOfHeldFile().st_mode));
+  const struct stat info = StatusOfHeldFile();
+  RefuseUnless(S_ISREG(info.st_mode));
+  // Its size alone tells, so a huge file, sparse or not, costs no read.
+  if (static_cast<std::uint64_t>(info.st_size) > scrambled::kMaxDataFileBytes) {
+    ReleaseAndRaise(scrambled::InOutError(scrambled::kFileTooLarge));
+  }
   if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     ReleaseAndRaise(scrambled::InOutError::FromSystemError(errno, true));
   }

@@ -25,6 +25,9 @@ std::string InOutError::MessageFor(int code) {
       return "File access denied";
     case kReadBeyondEndOfFile:
       return "Read beyond end of file";
+    case kFileTooLarge:
+      return "File too large: a data file holds at most " +
+             std::to_string(kMaxDataFileBytes >> 20) + " MiB";
     default:
       return "I/O error " + std::to_string(code);
   }

@@ -115,6 +115,22 @@ TEST_F(DamagedFilesTest, AFolderInAFilesPlaceShowsTheIoErrorThenAWorkingWindow) 
   }
 }
 
+// A file just past the largest the reader takes: a whole set with more
+// lines after it. The error box says so, and the window opens as after any
+// other load problem.
+TEST_F(DamagedFilesTest, AFilePastTheBoundShowsFileTooLargeThenAWorkingWindow) {
+  for (const TContent* content : kFiles) {
+    SCOPED_TRACE(content->file_name);
+    WriteCleanFiles();
+    TContent large = *content;
+    while (large.body.size() * 4000 <= scrambled::kMaxDataFileBytes) {
+      large.body.push_back(std::string(4000, 'q'));
+    }
+    folder_.Write(content->file_name, Pack(large));
+    ExpectStartUp({"error box: File too large: a data file holds at most 16 MiB."});
+  }
+}
+
 // A FIFO that no program writes to and a device that never ends: the reader
 // refuses both before reading, so the window opens as after any failed open.
 // RunProgram's time limit fails a start-up that waits.

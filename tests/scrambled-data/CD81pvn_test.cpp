@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
+#include <thread>
 
 #include "CD66pvn.h"
 #include "LineFileWriter.h"
@@ -493,6 +495,57 @@ TEST_F(ReaderTest, FailedOpenRaisesItsCodeAndLeavesTheStoreAlone) {
     EXPECT_EQ(result.error_code, c.code);
     EXPECT_EQ(result.lines, Lines{"earlier line"});
   }
+}
+
+// A data file is read no further than the bound: a file past it is
+// refused at its open, before a byte of it is read, so a huge or sparse file
+// costs nothing; one just inside it is read as any other.
+TEST_F(ReaderTest, AFileLargerThanTheBoundIsRefusedAtItsOpen) {
+  const TReadResult past = ReadBytes(std::string(scrambled::kMaxDataFileBytes + 1, 'x'));
+  EXPECT_EQ(past.error_code, scrambled::kFileTooLarge);
+  EXPECT_EQ(past.lines, Lines{"earlier line"});
+  EXPECT_EQ(scrambled::InOutError::MessageFor(scrambled::kFileTooLarge),
+            "File too large: a data file holds at most 16 MiB");
+
+  ktw52data::TLineFileWriter writer("Hd\\aa");
+  const std::string line(4000, 'q');
+  std::size_t lines = 0;
+  while (writer.Bytes().size() + 2 * line.size() < scrambled::kMaxDataFileBytes) {
+    writer.AddLine(line);
+    ++lines;
+  }
+  const TReadResult inside = ReadBytes(writer.Bytes());
+  EXPECT_FALSE(inside.error_code);
+  EXPECT_EQ(inside.lines.size(), lines + 1);
+}
+
+// A pipe tells no size: its reading stops as it passes the bound.
+TEST_F(ReaderTest, APipeIsReadNoFurtherThanTheBound) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  // The writer meets a closed pipe once the reader stops.
+  const auto old_handler = std::signal(SIGPIPE, SIG_IGN);
+  std::thread writer([fd = ends[1]] {
+    const std::string block(1 << 16, 'x');
+    for (std::uint64_t sent = 0; sent <= scrambled::kMaxDataFileBytes + block.size();
+         sent += block.size()) {
+      if (write(fd, block.data(), block.size()) < 0) break;
+    }
+    close(fd);
+  });
+  scrambled::TStringLineStore store;
+  CD81pvn::TStoreSink sink(store);
+  std::uint16_t status = 0;
+  int code = 0;
+  try {
+    CD81pvn::ReadLineFile(ends[0], sink, status);
+  } catch (const scrambled::InOutError& error) {
+    code = error.Code();
+  }
+  close(ends[0]);
+  writer.join();
+  std::signal(SIGPIPE, old_handler);
+  EXPECT_EQ(code, scrambled::kFileTooLarge);
 }
 
 // Reading the process's own memory from address 0 fails with EIO, which is
