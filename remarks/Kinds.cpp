@@ -509,7 +509,8 @@ TRead Ceiling(TWords words) {
   if (words[0] != "CIG") return std::nullopt;
   if (words.size() > 1) {
     const std::string_view value = words[1];
-    if (value.size() == 7 && value[3] == 'V' && value.substr(4) > value.substr(0, 3)) {
+    if (value.size() == 7 && value[3] == 'V' && value.substr(0, 3) > "000" &&
+        value.substr(4) > value.substr(0, 3)) {
       const auto low = HundredsOfFeet(value.substr(0, 3));
       const auto high = HundredsOfFeet(value.substr(4));
       if (low && high) {
@@ -518,7 +519,7 @@ TRead Ceiling(TWords words) {
       }
     }
     const auto height = HundredsOfFeet(value);
-    if (height && words.size() > 2) {
+    if (height && value != "000" && words.size() > 2) {
       if (auto runway = Runway(words[2])) {
         return TMatch{
             3, "ceiling " + WithUnit(*height, kFeet) + " at " + *runway,
@@ -747,10 +748,11 @@ TRead TornadicActivity(TWords words) {
     count = 2;
   }
   if (name.empty()) return std::nullopt;
-  TMatch activity{count, std::string(name), std::string(kEventRule)};
+  TMatch activity{count, std::string(name), {}};
   if (count < words.size()) {
     if (const auto events = Events(words[count])) {
       Append(activity.reading, events->reading);
+      activity.why = std::string(kEventRule);
       AppendRule(activity.why, events->why);
       ++activity.count;
     }

@@ -74,10 +74,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 TReportReader::TReportReader(TOnGroup on_group) : on_group_(std::move(on_group)) {}
 
 void TReportReader::Add(std::string_view word) {
-  if (state_ == TState::kBodyWithoutRemarks) {
-    if (word == "RMK") state_ = TState::kRemarks;
-    return;
-  }
+  if (state_ == TState::kBodyWithoutRemarks) return;
   if (state_ == TState::kStart && word == "RMK") {
     held_.clear();
     state_ = TState::kRemarks;
@@ -90,11 +87,16 @@ void TReportReader::Add(std::string_view word) {
 }
 
 void TReportReader::End() {
-  if (state_ == TState::kStart) Decide();
   if (!held_.empty() && held_.back().ends_with('=')) {
     held_.back().pop_back();
     if (held_.back().empty()) held_.pop_back();
   }
+  // The last word, free of its "=", may be the first RMK.
+  if (state_ == TState::kStart && !held_.empty() && held_.back() == "RMK") {
+    held_.clear();
+    state_ = TState::kRemarks;
+  }
+  if (state_ == TState::kStart) Decide();
   ReadHeld(0);
   state_ = TState::kStart;
 }

@@ -82,6 +82,18 @@ std::string StripLeadingZeros(std::string_view digits) {
   return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
 }
 
+// Whether an intensity may stand before the phenomena: precipitation, or a
+// sand or dust storm, takes one; an obscuration does not.
+bool TakesIntensity(std::string_view codes) {
+  constexpr std::string_view kTakers = "DZRASNSGICPLGRGSUPSSDS";
+  for (std::size_t at = 0; at < codes.size(); at += 2) {
+    for (std::size_t taker = 0; taker < kTakers.size(); taker += 2) {
+      if (codes.substr(at, 2) == kTakers.substr(taker, 2)) return true;
+    }
+  }
+  return false;
+}
+
 // How a descriptor joins the phenomena after it: "rain showers",
 // "thunderstorm with rain", "freezing rain", "patches of fog".
 std::string DescribedPhrase(const TDescriptor& descriptor, const std::string& phenomena) {
@@ -185,9 +197,12 @@ std::optional<std::string> Runway(std::string_view word) {
 
 std::optional<std::string> SizeWord(std::string_view word) {
   if (word.starts_with('M')) {
-    const auto below = SizeWord(word.substr(1));
-    if (!below) return std::nullopt;
-    return "less than " + *below;
+    // Less than the smallest size reported, always a fraction: M1/4.
+    const std::string_view below = word.substr(1);
+    if (below.find('/') == std::string_view::npos || below.starts_with('M')) return std::nullopt;
+    const auto size = SizeWord(below);
+    if (!size) return std::nullopt;
+    return "less than " + *size;
   }
   if (IsDigits(word)) {
     if (word.size() > 2 || (word.size() == 2 && word[0] == '0')) return std::nullopt;
@@ -197,7 +212,7 @@ std::optional<std::string> SizeWord(std::string_view word) {
   if (stroke == std::string_view::npos) return std::nullopt;
   const std::string_view numerator = word.substr(0, stroke);
   const std::string_view denominator = word.substr(stroke + 1);
-  if (!IsDigits(numerator) || numerator.size() > 2) return std::nullopt;
+  if (!IsDigits(numerator) || numerator.size() > 2 || numerator[0] == '0') return std::nullopt;
   if (denominator != "2" && denominator != "4" && denominator != "8" && denominator != "16") {
     return std::nullopt;
   }
@@ -237,6 +252,7 @@ std::optional<std::string> WeatherPhrase(std::string_view code) {
 
   const TDescriptor* descriptor = DescriptorOf(code.substr(0, 2));
   if (descriptor) code.remove_prefix(2);
+  const std::string_view phenomena_codes = code;
   std::string phenomena;
   for (; !code.empty(); code.remove_prefix(2)) {
     auto phenomenon = Lookup(kPhenomena, code.substr(0, 2));
@@ -250,7 +266,7 @@ std::optional<std::string> WeatherPhrase(std::string_view code) {
   }
   if (descriptor && phenomena.empty() && !descriptor->alone) return std::nullopt;
   if (!intensity.empty()) {
-    if (phenomena.empty()) return std::nullopt;
+    if (!TakesIntensity(phenomena_codes)) return std::nullopt;
     phenomena = std::string(intensity) + " " + phenomena;
   }
   std::string phrase = descriptor ? DescribedPhrase(*descriptor, phenomena) : phenomena;

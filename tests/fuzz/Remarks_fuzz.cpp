@@ -1,8 +1,9 @@
 // Fuzz target for the remark reader: any text, read group by group, gives
 // back the words of its remark section in order, each group of at most the
-// words the reader looks ahead over, and each with a reading.
+// words the reader looks ahead over, and each with a reading. The section's
+// words come from the same rules the unit tests hold, so the two cannot
+// drift apart.
 // SPDX-License-Identifier: MIT
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../remarks/SectionWords.h"
 #include "Remarks.h"
 
 namespace {
@@ -20,21 +22,11 @@ void Require(bool condition, const char* what) {
   std::abort();
 }
 
-// The section's words as the groups must give them back: after the first
-// RMK, or all of them, each cut to the longest word a group holds.
-std::vector<std::string_view> SectionWords(std::string_view text) {
-  std::vector<std::string_view> words = Remarks::Words(text);
-  const auto rmk = std::find(words.begin(), words.end(), "RMK");
-  if (rmk != words.end()) words.erase(words.begin(), rmk + 1);
-  for (std::string_view& word : words) word = word.substr(0, Remarks::kMaxWordLength);
-  return words;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::vector<std::string_view> expected = SectionWords(text);
+  const std::vector<std::string_view> expected = RemarksTesting::SectionWords(text);
   std::size_t next = 0;
   Remarks::ReadEach(text, [&](const Remarks::TGroup& group) {
     Require(!group.reading.empty(), "a group without a reading");
