@@ -56,9 +56,11 @@ test-deps: deps
 
 # The tests are configured only where GoogleTest is found, so the same build
 # folder serves make run before the test tools are installed and make test
-# after.
+# after. The prefix is configured too, as the Help box and the manual page
+# name the installed player's guide by its full path: make install PREFIX=...
+# builds them for the prefix it installs to.
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -155,7 +157,9 @@ clean:
 # beside it. The copy holds the files git tracks or would track, as they are
 # in the working tree, so uncommitted changes are built too and no build
 # folder is. The source package is built as well, so that lintian can look at
-# it; the .deb is DEB_BUILD/ktw52_<version>_<architecture>.deb.
+# it; the .deb is DEB_BUILD/ktw52_<version>_<architecture>.deb. The package
+# is then held to what the Help box says of the player's guide (package_test.sh
+# deb): the Debian tools' treatment of documents is seen only in the package.
 DEB_SOURCE := $(DEB_BUILD)/ktw52
 .PHONY: deb deb-lintian
 deb: test-deps
@@ -168,6 +172,7 @@ deb: test-deps
 	  tar --null --ignore-failed-read -T - -cf - | tar -xf - -C $(DEB_SOURCE)
 	cd $(DEB_SOURCE) && DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" \
 	  dpkg-buildpackage -us -uc
+	bash tests/package/package_test.sh deb . "" $(DEB_BUILD)/ktw52_*.deb
 
 # Every tag lintian gives as an error or a warning fails; the informational
 # ones are shown too.

@@ -32,8 +32,11 @@ constexpr const char* kLoadFailedMessage = "Call of FillMemoFromFile failed, err
 constexpr const char* kUnknownWordButtonMessage = "Problem. Tell programmer: Error 20080214a";
 
 // The help box's lines; a carriage return starts each new line of the box.
+// The first line says where the installed player's guide is (the build
+// gives its folder as KTW52_DOC_DIR) and names the manual; the others are
+// the box as designed.
 constexpr std::array<std::string_view, 7> kHelpLines = {
-    "See man 6 KTW52 for how to play and what the buttons do.",
+    "The player's guide is ReadMe.txt in " KTW52_DOC_DIR "; man 6 KTW52 tells how to play.",
     "This is version 16 Feb 09 of KTW52MR",
     "",
     "Please see the ReadMe.txt file that came",

@@ -921,8 +921,8 @@ constexpr double kRare = 0.005;
 // kind that reads it alone.
 constexpr TKind kKinds[] = {
     {"station type", "",
-     "AO1 automated station without precipitation discriminator, AO2 with it (A01 and A02 "
-     "alike); a last A adds augmented by an observer",
+     "automated station without precipitation discriminator for AO1, with precipitation "
+     "discriminator for AO2, A01 and A02 alike; a last A adds: augmented by an observer",
      "AO2A", StationType, nullptr, 0, StationTypes},
     {"hourly temperature and dew point", "TsnT'T'T'snT'dT'dT'd",
      "hourly temperature, the temperature, dew point and the dew point, then degrees celsius; "
@@ -932,13 +932,19 @@ constexpr TKind kKinds[] = {
      "sea level pressure, the pressure with its 9 or 10 in front, then hectopascals", "SLP982",
      SeaLevelPressureGroup, MakeSeaLevelPressure, 16.36, nullptr},
     {"3 hour pressure tendency", "5appp",
-     "3 hour pressure, the characteristic in the handbook's words with rising and falling for "
-     "increasing and decreasing, the change, then hectopascals",
+     "3 hour pressure, the characteristic, the change, then hectopascals; the characteristic is "
+     "0 rising then falling, 1 rising then steady or rising more slowly, 2 rising, 3 falling or "
+     "steady then rising or rising more rapidly, 4 steady, 5 falling then rising, 6 falling then "
+     "steady or falling more slowly, 7 falling, 8 steady or rising then falling or falling more "
+     "rapidly: the handbook's table with rising and falling for increasing and decreasing, as "
+     "PRESRR and PRESFR say it",
      "58003", PressureTendency, MakePressureTendency, 4.77, nullptr},
     {"second sensor status", "",
      "visibility or sky condition, at and the runway or the direction, then not available",
      "VISNO RWY06", SecondSensorStatus, MakeSecondSensorStatus, 0.04, nullptr},
-    {"sensor status", "", "the element, then not available; $ is the maintenance check indicator",
+    {"sensor status", "",
+     "what is out, then not available: TSNO thunderstorm information not available; the "
+     "maintenance check indicator for $",
      "VISNO", SensorStatus, nullptr, 0, SensorStatuses},
     {"6 hour maximum temperature", "1snTxTxTx",
      "6 hour maximum temperature, the temperature, then degrees celsius", "10142", SixHourMaximum,
@@ -972,15 +978,16 @@ constexpr TKind kKinds[] = {
      "WSHFT 30 FROPA", WindShift, MakeWindShift, 0.12, nullptr},
     {"pressure rising or falling rapidly", "", "pressure rising rapidly or falling rapidly",
      "PRESFR", PressureChange, nullptr, 0, PressureChanges},
-    {"frontal passage", "", "frontal passage", "FROPA", FrontalPassage, nullptr, 0,
-     FrontalPassages},
+    {"frontal passage", "", "frontal passage, alone or after a wind shift", "FROPA", FrontalPassage,
+     nullptr, 0, FrontalPassages},
     {"report markers", "",
-     "the handbook's words; FIRST and LAST at a manual station, NOSPECI no speci reports are "
-     "taken at the station",
+     "for FIRST and LAST: first observation after, or last observation before, a break in "
+     "coverage at a manual station; for NOSPECI: no speci reports are taken at the station",
      "LAST", ReportMarker, nullptr, 0, ReportMarkers},
     {"estimated data", "", "what was estimated, then estimated", "WND DATA ESTMD", EstimatedData,
      nullptr, 0, EstimatedDataGroups},
-    {"other remarks", "", "the handbook's words", "BINOVC", OtherRemark, nullptr, 0, OtherRemarks},
+    {"other remarks", "", "aircraft mishap for ACFT MSHP, breaks in overcast for BINOVC", "BINOVC",
+     OtherRemark, nullptr, 0, OtherRemarks},
     {"code-book form", "", "the name of the group it is the form of", "5appp", CodeBookForm,
      nullptr, 0, CodeBookForms},
     {"hailstones", "", "largest hailstones, then the size in inches", "GR 1 3/4", Hailstones,
@@ -1020,11 +1027,12 @@ constexpr TKind kKinds[] = {
      MakeWaterEquivalent, kRare, nullptr},
     {"duration of sunshine", "98mmm", "duration of sunshine, then the minutes", "98096", Sunshine,
      MakeSunshine, kRare, nullptr},
-    {"sky cover", "", "the amount's word", "SCT", Cover, nullptr, 0, Covers},
+    {"sky cover", "", "few, scattered, broken or overcast", "SCT", Cover, nullptr, 0, Covers},
     {"movement", "", "moving or moved and the direction, moving little, or stationary", "MOV LTL",
      Movement, nullptr, 0, Movements},
     {"location", "", "where, places joined by and", "DSNT NW", Location, nullptr, 0, Locations},
-    {"contraction", "", "the contraction's word", "RVR", Contraction, nullptr, 0, Contractions},
+    {"contraction", "", "the word it stands for: TWR tower, SFC surface, V variable", "RVR",
+     Contraction, nullptr, 0, Contractions},
 };
 
 std::vector<std::string> CodeBookForms() {

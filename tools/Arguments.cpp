@@ -6,12 +6,14 @@
 
 namespace ktw52data {
 
-TArguments ParseArguments(const std::vector<std::string>& args, const std::vector<TOption>& known) {
+TArguments ParseArguments(const std::vector<std::string>& args, const std::vector<TOption>& known,
+                          TOptionMark mark) {
+  const std::string_view start = mark == TOptionMark::kDoubleDash ? "--" : "-";
   TArguments parsed;
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (options_ended || arg.size() < 2 || arg[0] != '-') {
+    if (options_ended || arg.size() < 2 || !arg.starts_with(start)) {
       parsed.operands.push_back(arg);
       continue;
     }

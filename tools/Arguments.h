@@ -31,10 +31,17 @@ struct TArguments {
   bool Has(std::string_view name) const { return options.contains(name); }
 };
 
-// Every argument that begins with '-' and is more than "-" is an option,
-// wherever it stands, until "--"; everything after "--" is a file name,
-// "-x" included. A lone "-" names standard input or output. known holds the
-// options the command takes.
-TArguments ParseArguments(const std::vector<std::string>& args, const std::vector<TOption>& known);
+// Which arguments may be options. kDash: every one that begins with '-' and
+// is more than "-", as GNU tools take them. kDoubleDash: only those that
+// begin with "--", for a command whose operands are text that may begin
+// with one dash ("-RA"), though never with two.
+enum class TOptionMark { kDash, kDoubleDash };
+
+// Every argument that carries mark is an option, wherever it stands, until
+// "--"; everything after "--" is an operand, "-x" included. A lone "-" is an
+// operand: it names standard input or output. known holds the options the
+// command takes.
+TArguments ParseArguments(const std::vector<std::string>& args, const std::vector<TOption>& known,
+                          TOptionMark mark = TOptionMark::kDash);
 
 }  // namespace ktw52data

@@ -64,7 +64,7 @@ constexpr TCoreRemark kCoreRemarks[] = {
 
 constexpr TGroupOfKinds kGroups[] = {
     {"station type", {"station type"}},
-    {"sensor status and maintenance", {"sensor status"}},
+    {"sensor status and maintenance", {"sensor status", "second sensor status"}},
     {"hourly temperature", {"hourly temperature and dew point"}},
     {"sea level pressure", {"sea level pressure"}},
     {"pressure tendency", {"3 hour pressure tendency"}},

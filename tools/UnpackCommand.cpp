@@ -9,44 +9,13 @@
 #include <system_error>
 
 #include "Arguments.h"
+#include "BlockWriter.h"
 #include "CD81pvn.h"
 #include "Commands.h"
 #include "LoadedFile.h"
-#include "ReplacingFile.h"
 
 namespace ktw52data {
 namespace {
-
-// Collects output in large blocks and hands each whole block to the stream,
-// so that a file of millions of lines costs a few hundred writes. A failed
-// write throws std::system_error ("cannot write standard output"), which
-// ends the read.
-class TBlockWriter {
- public:
-  explicit TBlockWriter(std::ostream& out) : out_(out) { block_.reserve(kBlockSize); }
-  TBlockWriter(const TBlockWriter&) = delete;
-  TBlockWriter& operator=(const TBlockWriter&) = delete;
-
-  void Put(std::string_view text) {
-    if (block_.size() + text.size() > kBlockSize) Flush();
-    block_.append(text);
-  }
-  void Put(char c) {
-    if (block_.size() == kBlockSize) Flush();
-    block_.push_back(c);
-  }
-  void Flush() {
-    if (!out_.write(block_.data(), static_cast<std::streamsize>(block_.size()))) {
-      ThrowLastError("cannot write ", kStandardOutputName);
-    }
-    block_.clear();
-  }
-
- private:
-  static constexpr std::size_t kBlockSize = 1 << 18;
-  std::ostream& out_;
-  std::string block_;
-};
 
 // The characters of a JSON string of 8-bit text, each byte taken as the
 // code point U+0000 to U+00FF and written in UTF-8.

@@ -20,7 +20,8 @@ using TCommand = int (*)(const std::vector<std::string>&, std::ostream&, std::os
 
 const std::map<std::string, TCommand> kCommands = {
     {"pack", ktw52data::Pack},         {"unpack", ktw52data::Unpack}, {"check", ktw52data::Check},
-    {"captions", ktw52data::Captions}, {"read", ktw52data::Read},
+    {"captions", ktw52data::Captions}, {"read", ktw52data::Read},     {"guide", ktw52data::Guide},
+    {"drill", ktw52data::Drill},
 };
 
 void PrintUsage(std::ostream& out) {
@@ -28,7 +29,9 @@ void PrintUsage(std::ostream& out) {
       << "       " << ktw52data::kUnpackSynopsis << "\n"
       << "       " << ktw52data::kCheckSynopsis << "\n"
       << "       " << ktw52data::kCaptionsSynopsis << "\n"
-      << "       " << ktw52data::kReadSynopsis << "\n";
+      << "       " << ktw52data::kReadSynopsis << "\n"
+      << "       " << ktw52data::kGuideSynopsis << "\n"
+      << "       " << ktw52data::kDrillSynopsis << "\n";
 }
 
 void PrintHelp(std::ostream& out) {
@@ -43,19 +46,30 @@ void PrintHelp(std::ostream& out) {
          "             words the other answers need typed\n"
          "  read       read the remark groups of reports given as arguments, or of each\n"
          "             line of standard input: GROUP<TAB>READING, an empty line after\n"
-         "             each report; every argument after read is report text\n"
+         "             each report; a line of any length reads in flat memory\n"
+         "  guide      print the player's guide of each kind of remark group, from the\n"
+         "             reader's own table; with TEMPLATE, the template with its @KINDS@\n"
+         "             line replaced by that and each @READ GROUP@ line read\n"
+         "  drill      write a question source for pack: with --generate, COUNT lines\n"
+         "             with fresh values in the shares of real reports; else one\n"
+         "             question for each different group of the reports read\n"
          "\n"
-         "  --seed N   the filler bytes' seed (the same seed gives the same bytes)\n"
+         "  --seed N   pack's filler bytes' or drill's values' seed (the same seed\n"
+         "             gives the same bytes or lines)\n"
+         "  --generate COUNT  drill's number of lines to draw\n"
          "  --json     unpack's lines with the load status, error and messages as JSON\n"
+         "  --why      read's third column: the rule behind each group's values\n"
          "  --help     print this help and exit\n"
          "  --version  print the version and exit\n"
          "\n"
-         "Options go anywhere among the file names; -- ends them. Every argument\n"
-         "after read is report text.\n"
-         "A SOURCE, OUT or FILE of - is standard input or standard output.\n"
-         "Exit status: 0 done, 1 a load with a problem status, a broken content rule or\n"
-         "a remark group read as ?, 2 an I/O error (a failed write included), a file\n"
-         "that does not load cleanly, a source the format cannot hold, or bad usage.\n"
+         "Options go anywhere among the file names; -- ends them. For read and drill\n"
+         "only an argument that begins with -- is an option, so a word such as -RA is\n"
+         "report text; a lone - as the only word is standard input.\n"
+         "A SOURCE, OUT, FILE or TEMPLATE of - is standard input or standard output.\n"
+         "Exit status: 0 done, 1 a load with a problem status, a broken content rule,\n"
+         "a remark group read as ? or a guide's example not read as one group, 2 an I/O\n"
+         "error (a failed write included), a file that does not load cleanly, a source\n"
+         "the format cannot hold, a template without its one @KINDS@ line, or bad usage.\n"
          "\n"
          "Example: ktw52-data read RMK AO2 SLP982 prints\n"
          "AO2<TAB>automated station with precipitation discriminator\n"

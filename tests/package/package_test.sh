@@ -2,12 +2,14 @@
 # Checks of the source tree that a distribution relies on: every code, CMake
 # and script file names its licence in an SPDX line near its top, the licence
 # text in debian/copyright is the one in LICENSE, and the package's version is
-# the project's.
+# the project's; and of the built package, that the player's guide is where
+# the Help box and the program look for it, by its own name.
 # SPDX-License-Identifier: MIT
 #
-# Arguments: CHECK SOURCE_DIR [VERSION], CHECK one of spdx, copyright, version.
+# Arguments: CHECK SOURCE_DIR [VERSION [PACKAGE.deb]], CHECK one of spdx,
+# copyright, version, and deb, which takes the built package (make deb runs it).
 set -u
-check=$1 src=$2 version=${3:-}
+check=$1 src=$2 version=${3:-} deb=${4:-}
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -77,10 +79,35 @@ check_version() {
     fail "debian/changelog's last entry is version '$given', the project is $version"
 }
 
+# The guide lies beside the data files and in the documents' folder, there
+# uncompressed, as dh_compress would compress a document of its size; both
+# are one file, which holds every kind's row as the package's own data tool
+# prints it, among them the row of the example SLP982.
+check_deb() {
+  local unpacked guide rows reading
+  [ -f "$deb" ] || { fail "no package '$deb' to check"; return; }
+  unpacked=$(mktemp -d)
+  trap 'rm -rf "$unpacked"' RETURN
+  dpkg-deb -x "$deb" "$unpacked" || { fail "dpkg-deb cannot unpack $deb"; return; }
+  local data=$unpacked/usr/share/ktw52/ReadMe.txt doc=$unpacked/usr/share/doc/ktw52/ReadMe.txt
+  [ ! -e "$doc.gz" ] || fail "$deb compresses the guide: usr/share/doc/ktw52/ReadMe.txt.gz"
+  rows=$("$unpacked/usr/bin/ktw52-data" guide) || fail "the package's ktw52-data guide failed"
+  reading=$("$unpacked/usr/bin/ktw52-data" read SLP982 | cut -f 2)
+  for guide in "$data" "$doc"; do
+    [ -f "$guide" ] || { fail "$deb has no ${guide#"$unpacked"/}"; continue; }
+    cmp -s "$guide" "$data" || fail "$deb: ${guide#"$unpacked"/} differs from usr/share/ktw52/ReadMe.txt"
+    [[ $(<"$guide") == *"$rows"* ]] ||
+      fail "$deb: ${guide#"$unpacked"/} does not hold the rows ktw52-data guide prints"
+    grep -qxF "  SLP982: $reading" "$guide" ||
+      fail "$deb: ${guide#"$unpacked"/} has no line '  SLP982: $reading'"
+  done
+}
+
 case "$check" in
 spdx) check_spdx ;;
 copyright) check_copyright ;;
 version) check_version ;;
+deb) check_deb ;;
 *) fail "unknown check '$check'" ;;
 esac
 [ "$failures" -eq 0 ] || exit 1

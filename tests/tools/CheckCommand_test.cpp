@@ -228,7 +228,7 @@ TEST_F(CheckTest, AnUnusedCaptionIsAWarningThatFailsNothing) {
     const auto run = Check(CleanQuestions(), captions);
     EXPECT_EQ(run.exit_status, 0) << run.err;
     EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("ktw52-data check: 1 warning\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("problem"), std::string::npos) << run.err;
   }
 }
 

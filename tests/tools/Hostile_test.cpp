@@ -333,26 +333,16 @@ TEST_F(HostileTest, PackRefusesOutputsItCannotWriteAndKeepsTheExistingFile) {
 
 // ---- memory ----------------------------------------------------------------
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 // No line is held whole: with its address space held to 16 MiB, each command
-// reads or writes lines longer than that, the header line as well as a body
-// line, and ends as it would without the limit. The sanitizer's runtime
-// alone takes more address space than that, so its build leaves this out.
+// reads or writes lines that the program could not hold beside its own code
+// and data, the header line as well as a body line, and ends as it would
+// without the limit; the lines keep their files within the 16 MiB a data
+// file holds. The sanitizer's runtime alone takes more address space than
+// the limit, so its build leaves this out.
 TEST_F(HostileTest, ALineLongerThanTheMemoryAllowedPacksUnpacksAndChecks) {
   if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer reserves more than the limit";
   constexpr std::size_t kLimit = 16 * 1024 * 1024;
-  const std::string long_line(24 * 1024 * 1024, 'L');
+  const std::string long_line(14 * 1024 * 1024, 'L');
   const std::string header_source =
       WriteFile("header.txt", long_line + "47\n" + "PK WND\\peak wind\n");
   const std::string body_source = WriteFile("body.txt", "HD\\a\nX\\" + long_line + "\n");
@@ -386,6 +376,21 @@ TEST_F(HostileTest, ALineLongerThanTheMemoryAllowedPacksUnpacksAndChecks) {
   }
   // What went out under the limit is whole.
   EXPECT_TRUE(Unpack({PathOf("body.bin")}).out == ReadFile("body.txt")) << "the lines differ";
+}
+
+// A data file past the 16 MiB the quiz reads is refused at once by every
+// command that reads one, naming the bound, however little it holds.
+TEST_F(HostileTest, AFilePastTheBoundIsRefusedNamingIt) {
+  const std::string big = WriteFile("big.bin", std::string((16 << 20) + 1, 'x'));
+  const std::string captions = WriteFile("captions.bin", "x");
+  const Lines kCases[] = {{"unpack", big}, {"unpack", "--json", big}, {"check", big, captions}};
+  for (const Lines& args : kCases) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    const TProcess run = RunTool(args);
+    EXPECT_EQ(run.code, 2) << run.err;
+    const std::string message = "File too large: a data file holds at most 16 MiB";
+    EXPECT_NE((run.out + run.err).find(message), std::string::npos) << run.out << run.err;
+  }
 }
 
 // Memory that runs out ends a command with its own message and status 2,

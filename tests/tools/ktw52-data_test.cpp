@@ -28,10 +28,11 @@ std::function<void()> InputFrom(const std::string& path) {
   return [path] { dup2(open(path.c_str(), O_RDONLY), STDIN_FILENO); };
 }
 
-const std::string kUsage = std::string("usage: ") + ktw52data::kPackSynopsis + "\n       " +
-                           ktw52data::kUnpackSynopsis + "\n       " + ktw52data::kCheckSynopsis +
-                           "\n       " + ktw52data::kCaptionsSynopsis + "\n       " +
-                           ktw52data::kReadSynopsis + "\n";
+const std::string kUsage =
+    std::string("usage: ") + ktw52data::kPackSynopsis + "\n       " + ktw52data::kUnpackSynopsis +
+    "\n       " + ktw52data::kCheckSynopsis + "\n       " + ktw52data::kCaptionsSynopsis +
+    "\n       " + ktw52data::kReadSynopsis + "\n       " + ktw52data::kGuideSynopsis +
+    "\n       " + ktw52data::kDrillSynopsis + "\n";
 
 TEST_F(ToolTest, HelpAndVersionGoToStandardOutputAndBadCommandsAreNamed) {
   struct Case {
@@ -200,8 +201,8 @@ TEST_F(ToolTest, EachFileErrorOfPackIsSaidOnceWithTheFilesName) {
 }
 
 // Options stand anywhere among the file names, GNU style, and -- ends them;
-// an unknown one is an error that writes nothing. Every argument after read
-// is report text.
+// an unknown one is an error that writes nothing. For read only two dashes
+// make an option, so report words such as -RA stay report text.
 TEST_F(ToolTest, OptionsAreTakenAnywhereAndAnUnknownOneWritesNothing) {
   const std::string source = WriteFile("q.txt", "Header47\nline\n");
   WriteFile("-x", "Dash file 47\nline\n");
@@ -256,6 +257,11 @@ TEST_F(ToolTest, OptionsAreTakenAnywhereAndAnUnknownOneWritesNothing) {
        2,
        "ktw52-data: unknown option '--all'\n",
        ""},
+      {"an unknown option to guide",
+       {"guide", "--all"},
+       2,
+       "ktw52-data: unknown option '--all'\n",
+       ""},
       {"--seed before the files",
        {"pack", "--seed", "7", source, PathOf("out.bin")},
        0,
@@ -293,11 +299,15 @@ TEST_F(ToolTest, OptionsAreTakenAnywhereAndAnUnknownOneWritesNothing) {
   EXPECT_EQ(RunTool({"pack", "--", "-x", PathOf("out.bin")}, in_folder).code, 0);
   EXPECT_EQ(Unpack({PathOf("out.bin")}).out, "Dash file 47\nline\n");
   EXPECT_EQ(RunTool({"unpack", PathOf("seeded.bin"), "--json"}).out.rfind("{\"lines\": [", 0), 0u);
-  // read's arguments are all report text, those that look like options too.
+  // read takes -RA as report text, --bogus as an option, and after -- as text.
   const TProcess read = RunTool({"read", "RMK", "-RA", "--bogus"});
-  EXPECT_EQ(read.code, 1) << read.err;
-  EXPECT_NE(read.out.find("--bogus\t?"), std::string::npos) << read.out;
-  EXPECT_EQ(read.err, "");
+  EXPECT_EQ(read.code, 2);
+  EXPECT_EQ(read.out, "");
+  EXPECT_EQ(read.err.rfind("ktw52-data: unknown option '--bogus'\n", 0), 0u) << read.err;
+  const TProcess read_text = RunTool({"read", "RMK", "-RA", "--", "--bogus"});
+  EXPECT_EQ(read_text.code, 1) << read_text.err;
+  EXPECT_NE(read_text.out.find("--bogus\t?"), std::string::npos) << read_text.out;
+  EXPECT_EQ(read_text.err, "");
 }
 
 // Each command's results on a full disk: the failed write is said, with the
@@ -312,15 +322,30 @@ TEST_F(ToolTest, EachCommandSaysAFailedWriteOfItsOutputAndGivesTwo) {
   const std::string large_file = WriteFile("large.bin", large.Bytes());
   const std::string questions = WriteFile("questions.txt", "HD\\peak\nPK WND\\peak wind\n");
   const std::string captions = WriteFile("captions.txt", "peak\nwind\n");
+  // A clean set of its own for check, so its output does not hang on what
+  // the shipped set holds: one caption a question, every caption used.
+  ktw52data::TLineFileWriter clean_questions("XQ\\aa");
+  ktw52data::TLineFileWriter clean_captions("aa");
+  for (int i = 1; i < 56; ++i) {
+    const std::string caption = {static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)};
+    clean_questions.AddLine("XQ" + caption + "\\" + caption);
+    clean_captions.AddLine(caption);
+  }
+  const std::string clean_set = WriteFile("clean-questions.bin", clean_questions.Bytes());
+  const std::string clean_buttons = WriteFile("clean-buttons.bin", clean_captions.Bytes());
   const auto to_full_disk = [] { dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO); };
   const Lines kCases[] = {
       {"unpack", small_file},
       {"unpack", large_file},
       {"unpack", "--json", small_file},
       {"unpack", "--json", large_file},
-      {"check", KTW52_DATA_DIR "/QSet.bin", KTW52_DATA_DIR "/ButtonText.bin"},
+      {"check", clean_set, clean_buttons},
       {"captions", questions, captions},
       {"read", "RMK", "AO2", "SLP982"},
+      {"guide"},
+      {"guide", KTW52_GUIDE_TEMPLATE},
+      {"drill", "--generate", "50", "--seed", "1"},
+      {"drill", "RMK", "AO2", "SLP982"},
       {"pack", questions, "-"},
       {"--help"},
       {"--version"},

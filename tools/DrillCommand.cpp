@@ -1,0 +1,179 @@
+// ktw52-data drill: question sources made by the remark reader, with fresh
+// values drawn in the shares of real reports, or from a learner's own
+// reports, ready for pack.
+// SPDX-License-Identifier: MIT
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "Arguments.h"
+#include "Commands.h"
+#include "LineFileWriter.h"
+#include "QuestionSets.h"
+#include "QuizRules.h"
+#include "ReportInput.h"
+#include "RuntimeErrors.h"
+
+namespace ktw52data {
+namespace {
+
+const std::string kUsage = std::string("usage: ") + kDrillSynopsis + "\n";
+
+// A set of lines no line of which packs shorter than this cannot fit in the
+// largest data file the quiz reads: refused before a line is drawn.
+constexpr std::uint64_t kShortestPackedLine = 8;
+
+// A code as messages show it: a byte a terminal could take for a control
+// code shows as '?'.
+std::string Printable(const std::string& text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    shown += code < 32 || code > 126 ? '?' : c;
+  }
+  return shown;
+}
+
+// How many bytes lines take packed, the header line first, as the quiz
+// reads them.
+std::uint64_t PackedSize(const std::vector<std::string>& lines) {
+  TLineFileWriter writer(lines.front());
+  for (std::size_t i = 1; i < lines.size(); ++i) writer.AddLine(lines[i]);
+  return writer.Bytes().size();
+}
+
+std::string BoundText() { return std::to_string(scrambled::kMaxDataFileBytes >> 20) + " MiB"; }
+
+int WriteLines(const std::vector<std::string>& lines, std::ostream& out) {
+  for (const std::string& line : lines) out << line << '\n';
+  FinishOutput(out);
+  return kExitOk;
+}
+
+std::optional<std::uint64_t> Number(const std::string& text) {
+  if (text.empty() || text.size() > 19 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  return std::stoull(text);
+}
+
+int Generate(const TArguments& parsed, std::ostream& out, std::ostream& err) {
+  const auto count = Number(parsed.options.at("--generate"));
+  if (!count || *count == 0) {
+    err << "ktw52-data: --generate needs a number of lines, 1 or more\n" << kUsage;
+    return kExitError;
+  }
+  if (*count * kShortestPackedLine > scrambled::kMaxDataFileBytes) {
+    err << "ktw52-data drill: a set of " << *count << " lines cannot fit in the " << BoundText()
+        << " the quiz reads\n";
+    return kExitProblem;
+  }
+  std::uint64_t seed = std::random_device{}();
+  if (parsed.Has("--seed")) {
+    const auto given = Number(parsed.options.at("--seed"));
+    if (!given) {
+      err << "ktw52-data: --seed needs a number\n" << kUsage;
+      return kExitError;
+    }
+    seed = *given;
+  }
+  const std::vector<std::string> lines = GenerateSet(*count, seed);
+  if (const std::uint64_t size = PackedSize(lines); size > scrambled::kMaxDataFileBytes) {
+    err << "ktw52-data drill: the set packs to " << size << " bytes, past the " << BoundText()
+        << " the quiz reads\n";
+    return kExitProblem;
+  }
+  if (lines.size() < *count) {
+    err << "ktw52-data drill: " << lines.size()
+        << " lines: every kind of remark has given all the codes it has\n";
+  }
+  return WriteLines(lines, out);
+}
+
+// The questions of a learner's reports: one for each different group the
+// reader reads whose code fits the question label. Whether its answer fits
+// beside the index is known only with the set's size, at the end. What is
+// kept stays within the largest set the quiz reads; a group left out is
+// told each time it comes, so nothing of it is kept.
+class TReportQuestions {
+ public:
+  explicit TReportQuestions(std::ostream& err) : err_(err) {}
+
+  void Take(const Remarks::TGroup& group) {
+    if (codes_.contains(group.text)) return;
+    if (const auto reason = CodeLeftOutBecause(group)) return LeaveOut(group.text, *reason);
+    const std::uint64_t bytes = group.text.size() + group.reading.size() + 4;
+    if (bytes_ + bytes > scrambled::kMaxDataFileBytes) {
+      return LeaveOut(group.text, "the set is full: the quiz reads " + BoundText() + " at most");
+    }
+    bytes_ += bytes;
+    codes_.insert(group.text);
+    groups_.push_back(group);
+  }
+
+  // The question lines whose answers fit beside the index of the set.
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (const Remarks::TGroup& group : groups_) {
+      if (const auto reason = AnswerLeftOutBecause(group, groups_.size())) {
+        LeaveOut(group.text, *reason);
+      } else {
+        lines.push_back(QuestionLine(group));
+      }
+    }
+    return lines;
+  }
+
+ private:
+  void LeaveOut(const std::string& code, const std::string& reason) {
+    err_ << "ktw52-data drill: \"" << Printable(code) << "\": left out: " << reason << '\n';
+  }
+
+  std::ostream& err_;
+  std::set<std::string> codes_;
+  std::vector<Remarks::TGroup> groups_;
+  std::uint64_t bytes_ = 0;
+};
+
+int FromReports(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  TReportQuestions questions(err);
+  TReportInput input([&questions](const Remarks::TGroup& group) { questions.Take(group); });
+  ReadReports(words, input, [] {});
+  const std::vector<std::string> lines = questions.Lines();
+  if (lines.empty()) {
+    err << "ktw52-data drill: no group of the reports makes a question\n";
+    return kExitProblem;
+  }
+  return WriteLines(lines, out);
+}
+
+}  // namespace
+
+int Drill(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // As for read, only "--" marks an option: report words may begin with one
+  // dash, never with two.
+  const TArguments parsed =
+      ParseArguments(args, {{"--generate", true}, {"--seed", true}}, TOptionMark::kDoubleDash);
+  if (parsed.problem) {
+    err << "ktw52-data: " << *parsed.problem << '\n' << kUsage;
+    return kExitError;
+  }
+  const bool generate = parsed.Has("--generate");
+  if ((generate && !parsed.operands.empty()) || (!generate && parsed.Has("--seed"))) {
+    err << "ktw52-data: --generate takes no reports, and --seed goes with it\n" << kUsage;
+    return kExitError;
+  }
+  try {
+    return generate ? Generate(parsed, out, err) : FromReports(parsed.operands, out, err);
+  } catch (const std::system_error& failure) {
+    return ReportFailure(failure, err);
+  }
+}
+
+}  // namespace ktw52data
