@@ -118,24 +118,16 @@ TEST(ShippedContentTest, KindsWithValuesTakeTheirSharesOfRealReports) {
   }
 }
 
-// The lines of kinds with values are what the drill command written beside
-// them makes, in its order, at the end of the source: remade by the command,
-// never typed by hand.
-TEST(ShippedContentTest, TheLinesWithValuesAreTheDrillsOwn) {
+// Every line but a few hand-chosen ones at the start is what the drill
+// command written beside the source makes, in its order: the groups that
+// never change as the reader's tables list them, and the values drawn for
+// the kinds that carry them, never typed by hand.
+TEST(ShippedContentTest, TheLinesAfterTheHandChosenOnesAreTheDrillsOwn) {
   const TProcess drill = RunTool(ShippedDrill());
   ASSERT_EQ(drill.code, 0) << drill.err;
-  std::set<std::string> fixed;
-  for (const Remarks::TKind& kind : Remarks::Kinds()) {
-    if (kind.fixed_groups == nullptr) continue;
-    for (const std::string& code : kind.fixed_groups()) fixed.insert(code);
-  }
   std::vector<std::string> drilled;
   std::istringstream lines(drill.out);
-  for (std::string line; std::getline(lines, line);) {
-    if (!fixed.contains(std::string(QuizRules::SplitQuestionLine(line).question))) {
-      drilled.push_back(line);
-    }
-  }
+  for (std::string line; std::getline(lines, line);) drilled.push_back(line);
   std::ifstream source(KTW52_SOURCE_DIR "/data/questions.txt");
   std::vector<std::string> shipped;
   for (std::string line; std::getline(source, line);) shipped.push_back(line);
@@ -143,7 +135,7 @@ TEST(ShippedContentTest, TheLinesWithValuesAreTheDrillsOwn) {
   const std::vector<std::string> tail(shipped.end() - static_cast<std::ptrdiff_t>(drilled.size()),
                                       shipped.end());
   EXPECT_TRUE(tail == drilled) << "the source's last " << drilled.size()
-                               << " lines are not the drill's lines with values";
+                               << " lines are not what the drill command makes";
 }
 
 // The quiz draws at random, never the same line twice in a row: in 100
