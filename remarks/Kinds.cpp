@@ -932,7 +932,9 @@ constexpr TKind kKinds[] = {
      "sea level pressure, the pressure with its 9 or 10 in front, then hectopascals", "SLP982",
      SeaLevelPressureGroup, MakeSeaLevelPressure, 16.36, nullptr},
     {"3 hour pressure tendency", "5appp",
-     "3 hour pressure, the characteristic, the change, then hectopascals; the characteristic is "
+     "3 hour pressure (the name without tendency, which the characteristic says, so that the "
+     "longest fit the answer's label), the characteristic, the change, then hectopascals; the "
+     "characteristic is "
      "0 rising then falling, 1 rising then steady or rising more slowly, 2 rising, 3 falling or "
      "steady then rising or rising more rapidly, 4 steady, 5 falling then rising, 6 falling then "
      "steady or falling more slowly, 7 falling, 8 steady or rising then falling or falling more "
@@ -972,7 +974,9 @@ constexpr TKind kKinds[] = {
      "height in feet, at and the runway",
      "CIG 005V010", Ceiling, MakeCeiling, 0.20, nullptr},
     {"24 hour maximum and minimum temperature", "4snTxTxTxsnTnTnTn",
-     "24 hour maximum temperature, the maximum, minimum, the minimum, then degrees celsius",
+     "24 hour maximum temperature, the maximum, minimum, the minimum, then degrees celsius; the "
+     "minimum is named by its word alone, as the dew point is, so that two values below zero "
+     "fit the answer's label",
      "401120084", DayTemperatures, MakeDayTemperatures, 0.14, nullptr},
     {"wind shift", "", "wind shift, the time, then due to frontal passage for FROPA",
      "WSHFT 30 FROPA", WindShift, MakeWindShift, 0.12, nullptr},
