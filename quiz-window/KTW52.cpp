@@ -1,6 +1,6 @@
 // The program KTW52: answers --help and --version, makes sure there is a
 // display it can open, creates the application and the quiz window and runs
-// it.
+// it. --installed-set is the launcher's: the program takes it and does nothing.
 // SPDX-License-Identifier: MIT
 #include <QCommandLineParser>
 #include <QStringList>
@@ -20,7 +20,13 @@ namespace {
 constexpr int kExitNoDisplay = 1;
 constexpr int kExitUsage = 2;
 
-constexpr const char* kUsage = "Usage: KTW52 [--help] [--version] [Qt options such as -style NAME]";
+constexpr const char* kUsage =
+    "Usage: KTW52 [--help] [--version] [--installed-set] [Qt options such as -style NAME]";
+
+// The launcher on the PATH chooses the data files before the program starts
+// and passes its arguments on as they are, so this option of the launcher's
+// reaches the program too.
+constexpr const char* kInstalledSet = "--installed-set";
 
 // The options the program documents. Qt's own are declared too, so that they
 // are listed in the help and so that a -platform or -display given on the
@@ -28,6 +34,10 @@ constexpr const char* kUsage = "Usage: KTW52 [--help] [--version] [Qt options su
 struct TOptions {
   QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
   QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
+  QCommandLineOption installed_set{
+      "installed-set",
+      "Use the installed question set and captions, not those of the current folder (the "
+      "desktop menu starts the quiz so)."};
   QCommandLineOption style{"style", "Qt's widget style, for example Fusion.", "name"};
   QCommandLineOption platform{
       "platform", "Qt's platform plugin; offscreen runs the quiz without a display.", "name"};
@@ -39,9 +49,13 @@ void Declare(QCommandLineParser& parser, const TOptions& options) {
   parser.setApplicationDescription(
       "Quiz trainer for the abbreviations of METAR remarks. It reads its questions\n"
       "from QSet.bin and the word buttons' captions from ButtonText.bin in the\n"
-      "current folder. See man 6 KTW52 for how to play.");
-  for (const QCommandLineOption& option :
-       {options.help, options.version, options.style, options.platform, options.display}) {
+      "current folder. KTW52 on the PATH starts it with the installed ones, but\n"
+      "takes a QSet.bin or a ButtonText.bin of the folder it is started from in\n"
+      "place of the installed one, each on its own; with --installed-set, as from\n"
+      "the desktop menu, it takes the installed ones whatever the folder holds.\n"
+      "See man 6 KTW52 for how to play.");
+  for (const QCommandLineOption& option : {options.help, options.version, options.installed_set,
+                                           options.style, options.platform, options.display}) {
     parser.addOption(option);
   }
 }
@@ -159,8 +173,9 @@ int main(int argc, char** argv) {
   std::optional<TStartUpMessages> start_up(DisplayNamed(parser, options));
   forms::TApplication application(argc, argv);
   start_up.reset();
-  if (const auto left = application.Arguments(); !left.empty()) {
-    std::cerr << "KTW52: unknown argument '" << left.front() << "'\n" << kUsage << '\n';
+  for (const std::string& left : application.Arguments()) {
+    if (left == kInstalledSet) continue;
+    std::cerr << "KTW52: unknown argument '" << left << "'\n" << kUsage << '\n';
     return kExitUsage;
   }
   application.SetIcon(":/ktw52/KTW52.svg");

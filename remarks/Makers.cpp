@@ -82,12 +82,16 @@ std::string Place(TDraw& draw) {
   return points;
 }
 
-// An amount in hundredths of an inch: a trace in trace_percent of groups,
-// strokes in indeterminate_percent, else mostly small amounts.
-std::string Amount(TDraw& draw, double trace_percent, double indeterminate_percent, int most,
+// An amount in hundredths of an inch: a trace in trace_percent of all the
+// groups, strokes in indeterminate_percent of them, else mostly small
+// amounts.
+std::string Amount(TDraw& draw, int trace_percent, int indeterminate_percent, int most,
                    int digits) {
-  if (draw.Chance(trace_percent)) return std::string(static_cast<std::size_t>(digits), '0');
-  if (draw.Chance(indeterminate_percent)) return std::string(static_cast<std::size_t>(digits), '/');
+  const int roll = draw.Between(0, 99);
+  if (roll < trace_percent) return std::string(static_cast<std::size_t>(digits), '0');
+  if (roll < trace_percent + indeterminate_percent) {
+    return std::string(static_cast<std::size_t>(digits), '/');
+  }
   const int amount = draw.Chance(80) ? draw.Between(1, most / 5) : draw.Between(1, most);
   return Digits(amount, digits);
 }
@@ -183,10 +187,10 @@ std::string MakeLightning(TDraw& draw) {
   return code + " " + Place(draw);
 }
 
-// A trace in half of the groups and strokes in one of six, as real reports
-// give them.
+// A trace in nearly half of the groups and strokes in one of six, as real
+// reports give them.
 std::string MakeThreeOrSixHourPrecipitation(TDraw& draw) {
-  return "6" + Amount(draw, 52, 18, 300, 4);
+  return "6" + Amount(draw, 45, 18, 300, 4);
 }
 
 // A ceiling varying between two heights in hundreds of feet, the higher

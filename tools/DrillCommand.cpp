@@ -97,10 +97,11 @@ int Generate(const TArguments& parsed, std::ostream& out, std::ostream& err) {
 }
 
 // The questions of a learner's reports: one for each different group the
-// reader reads whose code fits the question label. Whether its answer fits
-// beside the index is known only with the set's size, at the end. What is
-// kept stays within the largest set the quiz reads; a group left out is
-// told each time it comes, so nothing of it is kept.
+// reader reads whose code fits the question label, in the order met.
+// Whether its answer fits beside the index is known only with the set's
+// size, at the end. What is kept stays within the largest set the quiz
+// reads; a group left out is told each time it comes, so nothing of it is
+// kept.
 class TReportQuestions {
  public:
   explicit TReportQuestions(std::ostream& err) : err_(err) {}
@@ -108,36 +109,47 @@ class TReportQuestions {
   void Take(const Remarks::TGroup& group) {
     if (codes_.contains(group.text)) return;
     if (const auto reason = CodeLeftOutBecause(group)) return LeaveOut(group.text, *reason);
-    const std::uint64_t bytes = group.text.size() + group.reading.size() + 4;
+    const std::uint64_t bytes = group.text.size() + group.reading.size() + kBytesPerQuestion;
     if (bytes_ + bytes > scrambled::kMaxDataFileBytes) {
       return LeaveOut(group.text, "the set is full: the quiz reads " + BoundText() + " at most");
     }
     bytes_ += bytes;
-    codes_.insert(group.text);
-    groups_.push_back(group);
+    questions_.push_back({&*codes_.insert(group.text).first, group.reading});
   }
 
-  // The question lines whose answers fit beside the index of the set.
-  std::vector<std::string> Lines() {
-    std::vector<std::string> lines;
-    for (const Remarks::TGroup& group : groups_) {
-      if (const auto reason = AnswerLeftOutBecause(group, groups_.size())) {
+  // Writes the questions whose answers fit beside the index of the set;
+  // how many.
+  std::size_t Write(std::ostream& out) {
+    std::size_t written = 0;
+    for (const TQuestion& question : questions_) {
+      const Remarks::TGroup group{*question.code, question.reading, {}, nullptr};
+      if (const auto reason = AnswerLeftOutBecause(group, questions_.size())) {
         LeaveOut(group.text, *reason);
       } else {
-        lines.push_back(QuestionLine(group));
+        out << QuestionLine(group) << '\n';
+        ++written;
       }
     }
-    return lines;
+    return written;
   }
 
  private:
+  // A kept question: its code, held once in codes_, and its reading.
+  struct TQuestion {
+    const std::string* code;
+    std::string reading;
+  };
+  // What a question costs beside its text: the strings, the set's node and
+  // the question's record.
+  static constexpr std::uint64_t kBytesPerQuestion = 128;
+
   void LeaveOut(const std::string& code, const std::string& reason) {
     err_ << "ktw52-data drill: \"" << Printable(code) << "\": left out: " << reason << '\n';
   }
 
   std::ostream& err_;
   std::set<std::string> codes_;
-  std::vector<Remarks::TGroup> groups_;
+  std::vector<TQuestion> questions_;
   std::uint64_t bytes_ = 0;
 };
 
@@ -145,12 +157,13 @@ int FromReports(const std::vector<std::string>& words, std::ostream& out, std::o
   TReportQuestions questions(err);
   TReportInput input([&questions](const Remarks::TGroup& group) { questions.Take(group); });
   ReadReports(words, input, [] {});
-  const std::vector<std::string> lines = questions.Lines();
-  if (lines.empty()) {
+  const std::size_t written = questions.Write(out);
+  FinishOutput(out);
+  if (written == 0) {
     err << "ktw52-data drill: no group of the reports makes a question\n";
     return kExitProblem;
   }
-  return WriteLines(lines, out);
+  return kExitOk;
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ namespace ktw52data {
 namespace {
 
 // A kind gives up once this many draws in a row brought no new code: by
-// then a code that one draw in a thousand brings has come with a
-// likelihood of all but one in a million.
-constexpr int kDrawsWithoutNewCode = 15000;
+// then a code that one draw in 20,000 brings has come with a likelihood of
+// all but one in 20,000. A draw of a code already held costs no reading, so
+// even the kinds that give all they have cost well under a second.
+constexpr int kDrawsWithoutNewCode = 200000;
 
 // The one group the reader reads code as, or nothing.
 std::optional<Remarks::TGroup> OneGroup(const std::string& code) {

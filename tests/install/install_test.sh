@@ -2,10 +2,11 @@
 # Installs the build twice, staged under DESTDIR with the prefix /usr as a
 # package does, and straight into a folder with cmake --install --prefix as
 # make install does, then checks each tree as a desktop and a user meet it:
-# every file in place, a valid entry whose Exec is the tree's launcher, valid
-# metainfo, readable manual pages, --version without a display, and a launcher
-# that starts the quiz from any folder, after the tree has moved, and through a
-# symbolic link. The staged tree is then taken away again by make uninstall.
+# every file in place, a valid entry whose Exec is the tree's launcher asking
+# for the installed set, valid metainfo, readable manual pages, the player's
+# guide in both its places as the tree's own data tool writes it, --version
+# without a display, and a launcher that starts the quiz from any folder,
+# after the tree has moved, and through a symbolic link. The staged tree is then taken away again by make uninstall.
 # SPDX-License-Identifier: MIT
 #
 # Arguments: CMAKE BUILD_DIR APP_ID VERSION START_UP_DRIVER SOURCE_DIR
@@ -27,12 +28,14 @@ files=(
   libexec/ktw52/KTW52
   share/ktw52/QSet.bin
   share/ktw52/ButtonText.bin
+  share/ktw52/ReadMe.txt
   "share/icons/hicolor/scalable/apps/$id.svg"
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   share/man/man6/KTW52.6.gz
   share/man/man1/ktw52-data.1.gz
   share/doc/ktw52/README.md
+  share/doc/ktw52/ReadMe.txt
 )
 programs=(bin/KTW52 bin/ktw52-data libexec/ktw52/KTW52)
 
@@ -60,6 +63,22 @@ check_launcher() {
   fi
 }
 
+# check_guide TREE GUIDE...: each GUIDE is the same file, which holds every
+# kind's row as the tree's data tool prints it, among them the row of the
+# example SLP982 with the tool's reading of it.
+check_guide() {
+  local tree=$1 guide rows reading
+  shift
+  rows=$("$tree/bin/ktw52-data" guide) || fail "$tree: ktw52-data guide failed"
+  reading=$("$tree/bin/ktw52-data" read SLP982 | cut -f 2)
+  for guide in "$@"; do
+    [ -f "$guide" ] || continue
+    cmp -s "$guide" "$1" || fail "$guide differs from $1"
+    [[ $(<"$guide") == *"$rows"* ]] || fail "$guide does not hold the rows ktw52-data guide prints"
+    grep -qxF "  SLP982: $reading" "$guide" || fail "$guide has no line '  SLP982: $reading'"
+  done
+}
+
 # check_tree DESTDIR PREFIX: the tree installed under DESTDIR for PREFIX.
 check_tree() {
   local destdir=$1 prefix=$2
@@ -74,10 +93,12 @@ check_tree() {
 
   local entry=$tree/share/applications/$id.desktop said
   said=$(desktop-file-validate "$entry" 2>&1) || fail "$entry does not validate: $said"
+  # The menu asks the installed set, whatever files the home folder holds.
   local exec
   exec=$(sed -n 's/^Exec=//p' "$entry")
-  [ "$exec" = "$prefix/bin/KTW52" ] || fail "$entry: Exec=$exec, not the launcher of $prefix"
-  [ -x "$destdir$exec" ] || fail "$entry: Exec=$exec is not in the tree"
+  [ "$exec" = "$prefix/bin/KTW52 --installed-set" ] ||
+    fail "$entry: Exec=$exec, not the launcher of $prefix with --installed-set"
+  [ -x "$destdir${exec% --installed-set}" ] || fail "$entry: Exec=$exec is not in the tree"
   ! grep -q '^Path=' "$entry" || fail "$entry: the launcher changes folder, the entry need not"
   [ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "$entry: Icon is not $id"
 
@@ -100,6 +121,8 @@ check_tree() {
     MANWIDTH=80 man -l "$tree/share/man/$page" 2>/dev/null | grep -q "^NAME" ||
       fail "$page does not render"
   done
+
+  check_guide "$tree" "$tree/share/ktw52/ReadMe.txt" "$tree/share/doc/ktw52/ReadMe.txt"
 
   said=$(without_display "$tree/bin/KTW52" --version)
   [ "$?" -eq 0 ] && [ "$said" = "KTW52 $version" ] || fail "KTW52 --version said '$said'"

@@ -24,7 +24,10 @@ fail() {
 entry=$work/tree/share/applications/$id.desktop
 wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wanted" ] || fail "$entry has no StartupWMClass"
+# The entry's Exec is the launcher and the option that makes it take the
+# installed set.
 program=$(sed -n 's/^Exec=//p' "$entry")
+program=${program% --installed-set}
 
 # In the virtual server: starts the program, waits up to 30 seconds for a
 # window of it with a WM_CLASS, prints that class and ends the program. Every
@@ -32,7 +35,7 @@ program=$(sed -n 's/^Exec=//p' "$entry")
 export program
 found=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 1024x768x24' \
   bash -c '
-    "$program" >/dev/null 2>&1 &
+    "$program" --installed-set >/dev/null 2>&1 &
     quiz=$!
     for _ in $(seq 300); do
       class=$(xwininfo -root -tree | sed -n "s/.*(\"[^\"]*\" \"\([^\"]*\)\").*/\1/p" | head -1)

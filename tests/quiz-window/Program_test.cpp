@@ -28,6 +28,7 @@ TEST_F(QuizWindowTest, HelpAndVersionAreAnsweredWithoutADisplay) {
       {"-v", "KTW52 " KTW52_VERSION "\n", ""},
       {"--help", "Usage: KTW52 [options]\n", "--style <name>"},
       {"-h", "Usage: KTW52 [options]\n", "man 6 KTW52"},
+      {"--help", "Usage: KTW52 [options]\n", "--installed-set      Use the installed question set"},
   };
   for (const Case& row : kCases) {
     SCOPED_TRACE(row.argument);
@@ -59,6 +60,8 @@ TEST_F(QuizWindowTest, AnArgumentNeitherOursNorQtsGetsTheUsageAndStatus2) {
       {{"-bogus"}, "'-bogus'"},
       {{"QSet.bin"}, "'QSet.bin'"},
       {{"-style", "fusion", "extra"}, "'extra'"},
+      // The launcher knows the option by this one spelling only.
+      {{"-installed-set"}, "'-installed-set'"},
   };
   WriteStandardFiles();
   for (const Case& row : kCases) {
@@ -90,6 +93,31 @@ TEST_F(QuizWindowTest, QtTakesItsOwnOptionsFromTheCommandLine) {
     const TProgramRun run = RunProgram(folder_.Path(), row.arguments, row.display);
     EXPECT_EQ(run.exit_code, 0) << run.errors;
     EXPECT_TRUE(run.Says(row.said)) << run.errors;
+  }
+}
+
+// The launcher chooses the files; the program, given its option, still reads
+// those of the folder it runs in, and nothing else changes.
+TEST_F(QuizWindowTest, InstalledSetIsTakenAndTheProgramStillReadsTheCurrentFolder) {
+  struct Case {
+    const char* name;
+    bool files;
+    QStringList arguments;
+    bool error_box;
+  };
+  // In this order: the rows share the test's folder.
+  const Case kCases[] = {
+      {"a folder without files", false, {"--installed-set"}, true},
+      {"the folder's files", true, {"--installed-set"}, false},
+      {"among Qt's options", true, {"-style", "windows", "--installed-set"}, false},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.name);
+    if (row.files) WriteStandardFiles();
+    const TProgramRun run = RunProgram(folder_.Path(), row.arguments, TDisplay::kOffscreen);
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_TRUE(run.Says("quit-press: click")) << run.errors;
+    EXPECT_EQ(run.Says("start-up driver: error box: "), row.error_box) << run.errors;
   }
 }
 

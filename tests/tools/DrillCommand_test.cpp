@@ -1,0 +1,618 @@
+// Tests of ktw52-data drill as a user runs it: generated sets held to the
+// reader, the label widths and the shares of real reports; sets made from a
+// file of reports; the usage and exit statuses; and the memory a large input
+// of reports takes.
+// SPDX-License-Identifier: MIT
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "QuizRules.h"
+#include "Remarks.h"
+#include "ToolFixture.h"
+#include "ToolProcess.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kSampleReports = KTW52_SOURCE_DIR "/tests/tools/reports/sample-reports.txt";
+
+Lines SplitLines(const std::string& text) {
+  Lines lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string ReadTextFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct TQuestion {
+  std::string code;
+  std::string answer;
+};
+
+TQuestion Split(const std::string& line) {
+  const std::size_t slash = line.find('\\');
+  if (slash == std::string::npos) return {line, ""};
+  return {line.substr(0, slash), line.substr(slash + 1)};
+}
+
+// The one group the reader reads code as, or nothing when it reads it as
+// several, or as a group whose words are not the code's.
+std::optional<Remarks::TGroup> OneGroup(const std::string& code) {
+  std::vector<Remarks::TGroup> groups = Remarks::Read(code);
+  if (groups.size() != 1 || groups[0].text != code) return std::nullopt;
+  return groups[0];
+}
+
+const Remarks::TKind* KindOf(const std::string& code) {
+  const auto group = OneGroup(code);
+  return group ? group->kind : nullptr;
+}
+
+// Whether a group can be a question of a set of line_count lines: the reader
+// reads it, its code holds no backslash and fits the question label, and its
+// answer fits beside the index.
+bool Fits(const Remarks::TGroup& group, std::size_t line_count) {
+  return group.reading != Remarks::kUnread && group.text.find('\\') == std::string::npos &&
+         group.text.size() <= QuizRules::kMaxCodeLength &&
+         QuizRules::AnswerWidth(group.reading) <= QuizRules::AnswerRoom(line_count);
+}
+
+// The question lines of every group that never changes and can be a
+// question of a set of line_count lines, in the kinds' order, each once.
+Lines FixedLines(std::size_t line_count) {
+  Lines lines;
+  std::set<std::string> codes;
+  for (const Remarks::TKind& kind : Remarks::Kinds()) {
+    if (kind.fixed_groups == nullptr) continue;
+    for (const std::string& code : kind.fixed_groups()) {
+      const auto group = OneGroup(code);
+      if (!group || !Fits(*group, line_count) || !codes.insert(code).second) continue;
+      lines.push_back(code + "\\" + group->reading);
+    }
+  }
+  return lines;
+}
+
+std::vector<const Remarks::TKind*> ValueKinds() {
+  std::vector<const Remarks::TKind*> kinds;
+  for (const Remarks::TKind& kind : Remarks::Kinds()) {
+    if (kind.make != nullptr && kind.share > 0) kinds.push_back(&kind);
+  }
+  return kinds;
+}
+
+// The smallest set that has room for every fixed group and one group of
+// each kind with values.
+std::size_t SmallestFullSet() {
+  std::size_t count = ValueKinds().size();
+  // The room for an answer shrinks as the set grows, so the fixed groups
+  // that fit depend on the size that is being found.
+  while (FixedLines(count).size() + ValueKinds().size() > count) ++count;
+  return count;
+}
+
+TProcess Generate(std::size_t count, std::uint64_t seed) {
+  return RunTool({"drill", "--generate", std::to_string(count), "--seed", std::to_string(seed)});
+}
+
+// A set the tool generated, line by line, with the kind each code reads as.
+struct TGeneratedSet {
+  Lines lines;
+  std::vector<TQuestion> questions;
+  std::map<const Remarks::TKind*, Lines> codes_of_kind;
+  std::unordered_set<std::string> codes;
+};
+
+TGeneratedSet GeneratedSet(std::size_t count, std::uint64_t seed) {
+  const TProcess run = Generate(count, seed);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  TGeneratedSet set;
+  set.lines = SplitLines(run.out);
+  for (const std::string& line : set.lines) {
+    TQuestion question = Split(line);
+    set.codes_of_kind[KindOf(question.code)].push_back(question.code);
+    set.codes.insert(question.code);
+    set.questions.push_back(std::move(question));
+  }
+  return set;
+}
+
+// A code of kind's maker that the set lacks though it could be a question
+// of it, found in draws drawn from a seed of the test's own; nothing when
+// every such code drawn is in the set, so that the kind has given all it
+// has. The draws reach any code that one draw in ten thousand brings.
+std::optional<std::string> CodeTheSetLacks(const Remarks::TKind& kind, const TGeneratedSet& set) {
+  constexpr int kDraws = 200'000;
+  Remarks::TDraw draw(20240517);
+  for (int i = 0; i < kDraws; ++i) {
+    const std::string code = kind.make(draw);
+    if (set.codes.contains(code)) continue;
+    const auto group = OneGroup(code);
+    if (group && group->kind == &kind && Fits(*group, set.lines.size())) return code;
+  }
+  return std::nullopt;
+}
+
+// The tenths of a sign digit and three digits: "1015" is -15.
+int SignedTenths(const std::string& code) {
+  const int tenths = std::stoi(code.substr(1, 3));
+  return code[0] == '1' ? -tenths : tenths;
+}
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Sizes below the fixed groups' count, the size that has room for every
+// kind once, and sets large enough to exhaust some kinds.
+struct TSizeCase {
+  const char* name;
+  std::size_t count;
+  std::uint64_t seed;
+};
+
+std::vector<TSizeCase> SizeCases() {
+  return {
+      {"the header line alone", 1, 5},
+      {"fewer lines than fixed groups", 40, 5},
+      {"room for every fixed group and every kind once", SmallestFullSet(), 11},
+      {"200 lines", 200, 1},
+      {"1500 lines, as the shipped set", 1500, 3},
+      {"30000 lines", 30000, 7},
+  };
+}
+
+TEST(DrillGenerateTest, EveryLineIsAFittingQuestionOfItsCodesReadingAndNoCodeComesTwice) {
+  for (const TSizeCase& c : SizeCases()) {
+    SCOPED_TRACE(c.name);
+    const TGeneratedSet set = GeneratedSet(c.count, c.seed);
+    EXPECT_EQ(set.lines.size(), c.count);
+    EXPECT_EQ(set.codes.size(), set.lines.size()) << "some code comes twice";
+    const int room = QuizRules::AnswerRoom(c.count);
+    for (const TQuestion& question : set.questions) {
+      SCOPED_TRACE(question.code);
+      const auto group = OneGroup(question.code);
+      ASSERT_TRUE(group) << "not read as one group";
+      EXPECT_NE(group->reading, Remarks::kUnread);
+      EXPECT_EQ(question.answer, group->reading);
+      EXPECT_LE(question.code.size(), QuizRules::kMaxCodeLength);
+      EXPECT_LE(QuizRules::AnswerWidth(question.answer), room) << question.answer;
+    }
+  }
+}
+
+// Every group that never changes comes first, in the kinds' order; then
+// each kind with values gives a group at least, while there is room.
+TEST(DrillGenerateTest, FixedGroupsComeFirstThenEveryKindWithValues) {
+  for (const TSizeCase& c : SizeCases()) {
+    SCOPED_TRACE(c.name);
+    const TGeneratedSet set = GeneratedSet(c.count, c.seed);
+    Lines fixed = FixedLines(c.count);
+    if (fixed.size() > c.count) fixed.resize(c.count);
+    ASSERT_GE(set.lines.size(), fixed.size());
+    EXPECT_EQ(Lines(set.lines.begin(), set.lines.begin() + fixed.size()), fixed);
+    if (c.count < SmallestFullSet()) continue;
+    for (const Remarks::TKind* kind : ValueKinds()) {
+      EXPECT_TRUE(set.codes_of_kind.contains(kind)) << "no group of " << kind->name;
+    }
+  }
+}
+
+TEST(DrillGenerateTest, TheSmallestFullSetHoldsEachKindWithValuesOnce) {
+  const TGeneratedSet set = GeneratedSet(SmallestFullSet(), 11);
+  for (const Remarks::TKind* kind : ValueKinds()) {
+    const auto codes = set.codes_of_kind.find(kind);
+    EXPECT_EQ(codes == set.codes_of_kind.end() ? 0 : codes->second.size(), 1u) << kind->name;
+  }
+}
+
+TEST(DrillGenerateTest, TheSameSeedGivesTheSameSetAndAnotherSeedAnother) {
+  for (const std::size_t count : {std::size_t{200}, std::size_t{1500}}) {
+    SCOPED_TRACE(count);
+    const TProcess first = Generate(count, 3);
+    const TProcess again = Generate(count, 3);
+    const TProcess other = Generate(count, 4);
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_NE(other.out, first.out);
+  }
+  // Without a seed, the system's entropy gives each run its own.
+  const TProcess unseeded = RunTool({"drill", "--generate", "1500"});
+  const TProcess unseeded_again = RunTool({"drill", "--generate", "1500"});
+  EXPECT_EQ(unseeded.code, 0) << unseeded.err;
+  EXPECT_EQ(SplitLines(unseeded.out).size(), 1500u);
+  EXPECT_NE(unseeded.out, unseeded_again.out);
+}
+
+// The values are those of real reports: a dew point never above its
+// temperature, a day's maximum never below its minimum, a peak wind from a
+// compass direction in tens and above 25 knots, pressures of the earth.
+TEST(DrillGenerateTest, ValuesAreRealistic) {
+  for (const std::uint64_t seed : {std::uint64_t{7}, std::uint64_t{8}}) {
+    SCOPED_TRACE(seed);
+    const TGeneratedSet set = GeneratedSet(30000, seed);
+    for (const TQuestion& question : set.questions) {
+      SCOPED_TRACE(question.code);
+      const std::string& code = question.code;
+      const Remarks::TKind* kind = KindOf(code);
+      ASSERT_NE(kind, nullptr);
+      if (kind->name == "hourly temperature and dew point" && code.size() == 9 &&
+          AllDigits(code.substr(1))) {
+        EXPECT_LE(SignedTenths(code.substr(5, 4)), SignedTenths(code.substr(1, 4)));
+      } else if (kind->name == "24 hour maximum and minimum temperature") {
+        ASSERT_EQ(code.size(), 9u);
+        EXPECT_GE(SignedTenths(code.substr(1, 4)), SignedTenths(code.substr(5, 4)));
+      } else if (kind->name == "peak wind") {
+        const std::size_t slash = code.find('/');
+        ASSERT_TRUE(code.starts_with("PK WND ") && slash != std::string::npos);
+        const int direction = std::stoi(code.substr(7, 3));
+        EXPECT_EQ(direction % 10, 0);
+        EXPECT_GE(direction, 10);
+        EXPECT_LE(direction, 360);
+        EXPECT_GT(std::stoi(code.substr(10, slash - 10)), 25);
+      } else if (kind->name == "sea level pressure") {
+        const std::string prefix = "sea level pressure ";
+        ASSERT_TRUE(question.answer.starts_with(prefix));
+        const double hectopascals = std::stod(question.answer.substr(prefix.size()));
+        EXPECT_GE(hectopascals, 960.0);
+        EXPECT_LE(hectopascals, 1049.9);
+      } else if (kind->name == "3 hour pressure tendency" && code[1] == '4') {
+        // Steady: the pressure ends where it began.
+        EXPECT_EQ(code, "54000");
+      }
+    }
+    // A code comes once, so a trace or an amount that could not be told
+    // comes once too; how often the makers draw them is held below.
+    for (const char* code : {"P0000", "60000", "6////"}) {
+      EXPECT_TRUE(set.codes.contains(code)) << code;
+    }
+  }
+}
+
+// What the makers draw before a set keeps a code once: traces and amounts
+// that could not be told in their shares of real reports.
+TEST(DrillGenerateTest, PrecipitationMakersDrawTracesAndIndeterminateAmountsInTheirRealShares) {
+  struct Case {
+    const char* kind;
+    std::string code;
+    double lowest_percent;
+    double highest_percent;
+  };
+  const Case kCases[] = {
+      // P0000 is 46 % of the hourly groups.
+      {"hourly precipitation", "P0000", 35, 57},
+      // 60000 is about half of the 3 and 6 hour groups.
+      {"3 or 6 hour precipitation", "60000", 40, 62},
+      // 6//// is 0.13 % of all groups against 0.60 % for 6RRRR with an
+      // amount: one 3 or 6 hour group in six or so.
+      {"3 or 6 hour precipitation", "6////", 12, 24},
+  };
+  constexpr int kDraws = 100'000;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.code);
+    const Remarks::TKind* kind = Remarks::KindNamed(c.kind);
+    ASSERT_NE(kind, nullptr);
+    Remarks::TDraw draw(99);
+    int hits = 0;
+    for (int i = 0; i < kDraws; ++i) hits += kind->make(draw) == c.code;
+    const double percent = 100.0 * hits / kDraws;
+    EXPECT_GE(percent, c.lowest_percent);
+    EXPECT_LE(percent, c.highest_percent);
+  }
+}
+
+// Each frequent kind that still has codes to give gets its share of the
+// lines of such kinds; a kind that has given all it has gets fewer, and the
+// lines it could not fill go to the others in their shares.
+TEST(DrillGenerateTest, FrequentKindsGetTheirSharesOrGiveAllTheyHave) {
+  for (const std::size_t count : {std::size_t{1500}, std::size_t{30000}}) {
+    SCOPED_TRACE(count);
+    const TGeneratedSet set = GeneratedSet(count, 7);
+    std::size_t giving_lines = 0;
+    double giving_shares = 0;
+    std::map<const Remarks::TKind*, std::optional<std::string>> lacking;
+    for (const Remarks::TKind* kind : ValueKinds()) {
+      lacking[kind] = CodeTheSetLacks(*kind, set);
+      if (!lacking[kind]) continue;
+      const auto codes = set.codes_of_kind.find(kind);
+      giving_lines += codes == set.codes_of_kind.end() ? 0 : codes->second.size();
+      giving_shares += kind->share;
+    }
+    for (const Remarks::TKind* kind : ValueKinds()) {
+      if (kind->share < 0.5 || !lacking[kind]) continue;
+      const double expected = static_cast<double>(giving_lines) * kind->share / giving_shares;
+      const double got = static_cast<double>(set.codes_of_kind.at(kind).size());
+      EXPECT_NEAR(got, expected, expected / 4)
+          << kind->name << ": its maker still has codes such as " << *lacking[kind];
+    }
+  }
+}
+
+// The sea level pressure has 900 codes, fewer than its share of 5000 lines:
+// it gives every one, and the rest of its share goes to the other kinds.
+TEST(DrillGenerateTest, AKindWithFewerCodesThanItsShareGivesAllItHas) {
+  const TGeneratedSet set = GeneratedSet(5000, 2);
+  EXPECT_EQ(set.lines.size(), 5000u);
+  std::set<std::string> expected;
+  for (int pressure = 9600; pressure <= 10499; ++pressure) {
+    std::string digits = std::to_string(pressure % 1000);
+    expected.insert("SLP" + std::string(3 - digits.size(), '0') + digits);
+  }
+  ASSERT_EQ(expected.size(), 900u);
+  const Lines& codes = set.codes_of_kind.at(Remarks::KindNamed("sea level pressure"));
+  EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()), expected);
+}
+
+class DrillTest : public ToolTest {
+ protected:
+  // Runs drill with standard input from the file at path.
+  TProcess DrillInput(const std::string& path, const Lines& args = {"drill"}) {
+    return RunTool(args, [path] { dup2(open(path.c_str(), O_RDONLY), STDIN_FILENO); });
+  }
+
+  // Packs the question source and checks it against the captions the build
+  // ships; the check's run.
+  TProcess PackAndCheck(const std::string& source) {
+    const std::string source_path = WriteFile("questions.txt", source);
+    const std::string packed = PathOf("QSet.bin");
+    const TProcess pack = RunTool({"pack", source_path, packed});
+    EXPECT_EQ(pack.code, 0) << pack.err;
+    return RunTool({"check", packed, KTW52_DATA_DIR "/ButtonText.bin"});
+  }
+};
+
+TEST_F(DrillTest, AGeneratedSetPacksAndPassesTheCheckWithTheShippedCaptions) {
+  const TProcess drill = RunTool({"drill", "--generate", "1500", "--seed", "3"});
+  ASSERT_EQ(drill.code, 0) << drill.err;
+  const TProcess check = PackAndCheck(drill.out);
+  EXPECT_EQ(check.code, 0) << check.out << check.err;
+}
+
+// The questions the reports of the file should give: one for each different
+// group read that fits, in the order met.
+Lines ExpectedQuestions(const std::string& reports) {
+  std::vector<Remarks::TGroup> groups;
+  std::set<std::string> codes;
+  for (const std::string& report : SplitLines(reports)) {
+    Remarks::ReadEach(report, [&](const Remarks::TGroup& group) {
+      if (Fits(group, 1) && codes.insert(group.text).second) groups.push_back(group);
+    });
+  }
+  Lines lines;
+  for (const Remarks::TGroup& group : groups) {
+    if (Fits(group, groups.size())) lines.push_back(group.text + "\\" + group.reading);
+  }
+  return lines;
+}
+
+TEST_F(DrillTest, ReportsGiveOneQuestionForEachDifferentGroupInTheOrderMet) {
+  const std::string reports = ReadTextFile(kSampleReports);
+  ASSERT_FALSE(reports.empty()) << kSampleReports;
+  const TProcess run = DrillInput(kSampleReports);
+  EXPECT_EQ(run.code, 0) << run.err;
+  const Lines lines = SplitLines(run.out);
+  EXPECT_EQ(lines, ExpectedQuestions(reports));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "AO2\\automated station with precipitation discriminator");
+  // The "=" that ends a report does not stay on its last group.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "70012\\24 hour precipitation 0.12 inches"),
+            lines.end());
+  // Each word the reader does not read is told each time it comes, and a
+  // code too long for the label once.
+  const std::string unread = "\": left out: the reader does not read it\n";
+  EXPECT_EQ(run.err, "ktw52-data drill: \"VIA" + unread + "ktw52-data drill: \"AUTODIAL" + unread +
+                         "ktw52-data drill: \"RAE1205UPB1205SNB1236\": left out: the code has 21 "
+                         "characters; the question label shows 18\n" +
+                         "ktw52-data drill: \"VIA" + unread + "ktw52-data drill: \"AUTODIAL" +
+                         unread);
+}
+
+TEST_F(DrillTest, QuestionsOfReportsPackAndPassTheCheckWithTheShippedCaptions) {
+  const TProcess drill = DrillInput(kSampleReports);
+  ASSERT_EQ(drill.code, 0) << drill.err;
+  const TProcess check = PackAndCheck(drill.out);
+  EXPECT_EQ(check.code, 0) << check.out << check.err;
+}
+
+TEST_F(DrillTest, AReportWithoutRemarksAddsNothing) {
+  const std::string without_remarks = "METAR KCLE 171851Z 24010KT 10SM FEW050 25/14 A3000";
+  const std::string reports = ReadTextFile(kSampleReports);
+  ASSERT_NE(reports.find(without_remarks), std::string::npos);
+  std::string others;
+  for (const std::string& report : SplitLines(reports)) {
+    if (report != without_remarks) others += report + "\n";
+  }
+  const TProcess all = DrillInput(kSampleReports);
+  const TProcess without = DrillInput(WriteFile("others.txt", others));
+  EXPECT_EQ(all.code, 0) << all.err;
+  EXPECT_EQ(all.out, without.out);
+  EXPECT_EQ(all.err, without.err);
+  const TProcess alone = DrillInput(WriteFile("alone.txt", without_remarks + "\n"));
+  EXPECT_EQ(alone.code, 1);
+  EXPECT_EQ(alone.out, "");
+}
+
+TEST_F(DrillTest, AReportAsArgumentsGivesTheQuestionsItGivesOnStandardInput) {
+  for (const std::string& report : SplitLines(ReadTextFile(kSampleReports))) {
+    SCOPED_TRACE(report);
+    Lines args = {"drill"};
+    for (const std::string_view word : Remarks::Words(report)) args.emplace_back(word);
+    const TProcess from_arguments = RunTool(args);
+    const TProcess from_input = DrillInput(WriteFile("report.txt", report + "\n"));
+    EXPECT_EQ(from_arguments.code, from_input.code);
+    EXPECT_EQ(from_arguments.out, from_input.out);
+    EXPECT_EQ(from_arguments.err, from_input.err);
+  }
+}
+
+// 0 with questions; 1 when none is left or the set cannot fit in the file
+// the quiz reads; 2 for bad usage and an input or output that fails. Only a
+// 0 comes with anything on standard output.
+TEST_F(DrillTest, ExitStatusSaysWhetherASetWasWritten) {
+  const std::string folder = PathOf("folder");
+  std::filesystem::create_directory(folder);
+  const std::string reports = WriteFile("reports.txt", "RMK AO2 SLP982\n");
+  const std::string full_device = "cannot write standard output";
+  struct Case {
+    const char* name;
+    Lines args;
+    std::string input;  // the file on standard input, or none
+    bool to_full_device;
+    int code;
+    std::string err_holds;
+  };
+  const Case kCases[] = {
+      {"an unknown option", {"drill", "--bogus"}, "", false, 2, "--bogus"},
+      {"an unknown option after report words", {"drill", "AO2", "--bogus"}, "", false, 2, ""},
+      {"--generate without a number", {"drill", "--generate"}, "", false, 2, "--generate"},
+      {"--generate 0", {"drill", "--generate", "0"}, "", false, 2, "--generate"},
+      {"--generate x", {"drill", "--generate", "x"}, "", false, 2, "--generate"},
+      {"--generate -5", {"drill", "--generate", "-5"}, "", false, 2, "--generate"},
+      {"--generate with reports", {"drill", "--generate", "5", "RMK", "AO2"}, "", false, 2, ""},
+      {"--generate with reports before it", {"drill", "AO2", "--generate", "5"}, "", false, 2, ""},
+      {"--seed without --generate", {"drill", "--seed", "4"}, "", false, 2, "--seed"},
+      {"--seed without --generate, with reports",
+       {"drill", "AO2", "--seed", "4"},
+       "",
+       false,
+       2,
+       ""},
+      {"--seed that is not a number",
+       {"drill", "--generate", "5", "--seed", "x"},
+       "",
+       false,
+       2,
+       "--seed"},
+      {"a set too large for the file the quiz reads",
+       {"drill", "--generate", "99999999"},
+       "",
+       false,
+       1,
+       "16 MiB"},
+      {"reports with nothing readable", {"drill", "VIA", "AUTODIAL"}, "", false, 1, ""},
+      {"standard input with nothing readable",
+       {"drill"},
+       WriteFile("unread.txt", "VIA AUTODIAL\n\n"),
+       false,
+       1,
+       ""},
+      {"empty standard input", {"drill"}, WriteFile("empty.txt", ""), false, 1, ""},
+      {"a generated set to a full device",
+       {"drill", "--generate", "10", "--seed", "1"},
+       "",
+       true,
+       2,
+       full_device},
+      {"questions of reports to a full device", {"drill"}, reports, true, 2, full_device},
+      {"standard input that cannot be read", {"drill"}, folder, false, 2, "standard input"},
+      {"a word with one dash is report text",
+       {"drill", "KXYZ", "171853Z", "-RA", "RMK", "AO2"},
+       "",
+       false,
+       0,
+       ""},
+      {"a lone - reads standard input", {"drill", "-"}, reports, false, 0, ""},
+      {"-- ends the options", {"drill", "--", "AO2"}, "", false, 0, ""},
+      {"the value after =", {"drill", "--generate=3", "--seed=1"}, "", false, 0, ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const TProcess run = RunTool(c.args, [&c] {
+      if (!c.input.empty()) dup2(open(c.input.c_str(), O_RDONLY), STDIN_FILENO);
+      if (c.to_full_device) dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+    });
+    EXPECT_FALSE(run.signaled);
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_EQ(run.out.empty(), c.code != 0) << run.out;
+    EXPECT_NE(run.err.find(c.err_holds), std::string::npos) << run.err;
+    if (c.code != 0) {
+      EXPECT_NE(run.err, "");
+    }
+  }
+}
+
+// "-RA" in the report's body is skipped as the body is; in its remarks it is
+// a group like any other.
+TEST_F(DrillTest, AWordWithOneDashAmongReportWordsIsReportText) {
+  const TProcess run = RunTool({"drill", "KXYZ", "171853Z", "-RA", "RMK", "AO2", "-RA"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  const auto light_rain = OneGroup("-RA");
+  ASSERT_TRUE(light_rain);
+  ASSERT_NE(light_rain->reading, Remarks::kUnread);
+  EXPECT_EQ(run.out, "AO2\\automated station with precipitation discriminator\n-RA\\" +
+                         light_rain->reading + "\n");
+  EXPECT_EQ(run.err, "");
+}
+
+// 100 MB of reports whose groups mostly repeat, with more distinct groups
+// among them than the largest set the quiz reads holds: what is kept stays
+// within that set, so the whole run fits in a few times its 16 MiB. The
+// sanitizer's runtime alone takes more than the bound.
+TEST_F(DrillTest, AHundredMegabytesOfReportsAreDrilledInBoundedMemory) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer's runtime takes more than that";
+  constexpr long kBoundKib = 64 * 1024;
+  constexpr std::size_t kInputBytes = 100'000'000;
+  // More distinct hourly temperatures than 16 MiB of questions hold.
+  constexpr int kDistinctTemperatures = 300'000;
+  const std::string input_path = PathOf("many-reports.txt");
+  {
+    std::ofstream input(input_path, std::ios::binary);
+    char temperature[16];
+    for (std::size_t bytes = 0, i = 0; bytes < kInputBytes; ++i) {
+      const int distinct = static_cast<int>(i % kDistinctTemperatures);
+      std::snprintf(temperature, sizeof temperature, "T0%03d0%03d", distinct % 1000,
+                    distinct / 1000);
+      const std::string report = "METAR KXYZ 171853Z 22014KT 10SM FEW045 29/19 A2992 RMK AO2 SLP" +
+                                 std::to_string(100 + i % 800) + " " + temperature +
+                                 " 10294 20239 58003 PK WND 22028/1812 TSNO $\n";
+      input << report;
+      bytes += report.size();
+    }
+  }
+  const std::string err_path = PathOf("drill-errors.txt");
+  TToolProcess tool(
+      {"drill"},
+      [&] {
+        dup2(open(input_path.c_str(), O_RDONLY), STDIN_FILENO);
+        dup2(open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+      },
+      TPeak::kMeasured);
+  const TProcess run = tool.Wait(std::chrono::minutes(5));
+  EXPECT_FALSE(run.signaled) << "signal " << run.code;
+  EXPECT_EQ(run.code, 0);
+  const Lines lines = SplitLines(run.out);
+  EXPECT_GT(lines.size(), 1000u);
+  EXPECT_LE(run.out.size(), std::size_t{16} << 20);
+  std::unordered_set<std::string> codes;
+  for (const std::string& line : lines) codes.insert(Split(line).code);
+  EXPECT_EQ(codes.size(), lines.size()) << "some code comes twice";
+  EXPECT_NE(ReadFile("drill-errors.txt").find("left out: the set is full"), std::string::npos);
+  ASSERT_TRUE(run.peak_kib) << "no peak measured";
+  EXPECT_LT(*run.peak_kib, kBoundKib) << "peak " << *run.peak_kib << " KiB";
+  RecordProperty("peak_kib", std::to_string(*run.peak_kib));
+}
+
+}  // namespace
