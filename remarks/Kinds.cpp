@@ -824,10 +824,6 @@ TRead FirstOf(const std::array<TPair, N>& table, TWords words) {
 constexpr std::array<TPair, 2> kPressureChanges = {
     {{"PRESRR", "pressure rising rapidly"}, {"PRESFR", "pressure falling rapidly"}}};
 
-TRead PressureChange(TWords words) { return FirstOf(kPressureChanges, words); }
-
-std::vector<std::string> PressureChanges() { return CodesOf(kPressureChanges); }
-
 std::vector<std::string> FrontalPassages() { return {"FROPA"}; }
 
 TRead FrontalPassage(TWords words) {
@@ -840,10 +836,6 @@ constexpr std::array<TPair, 3> kReportMarkers = {{
     {"LAST", "last observation before a break in coverage at a manual station"},
 }};
 
-TRead ReportMarker(TWords words) { return FirstOf(kReportMarkers, words); }
-
-std::vector<std::string> ReportMarkers() { return CodesOf(kReportMarkers); }
-
 constexpr std::array<TPair, 4> kEstimatedData = {{
     {"WND DATA ESTMD", "wind data estimated"},
     {"ALSTG/SLP ESTMD", "altimeter setting and sea level pressure estimated"},
@@ -851,16 +843,8 @@ constexpr std::array<TPair, 4> kEstimatedData = {{
     {"SLP ESTMD", "sea level pressure estimated"},
 }};
 
-TRead EstimatedData(TWords words) { return FirstOf(kEstimatedData, words); }
-
-std::vector<std::string> EstimatedDataGroups() { return CodesOf(kEstimatedData); }
-
 constexpr std::array<TPair, 2> kOtherRemarks = {
     {{"ACFT MSHP", "aircraft mishap"}, {"BINOVC", "breaks in overcast"}}};
-
-TRead OtherRemark(TWords words) { return FirstOf(kOtherRemarks, words); }
-
-std::vector<std::string> OtherRemarks() { return CodesOf(kOtherRemarks); }
 
 // Code-book forms that are not the one form of a kind: the ice accretion
 // kind has three, and no kind reads cloud types, which need the
@@ -899,11 +883,16 @@ constexpr std::array<TPair, 15> kContractions = {{
     {"FT", "feet"},
 }};
 
-TRead Contraction(TWords words) { return FirstOf(kContractions, words); }
+// The reader and the groups of a kind that is one table of fixed remarks.
+template <const auto& table>
+TRead ReadTable(TWords words) {
+  return FirstOf(table, words);
+}
 
-std::vector<std::string> Contractions() { return CodesOf(kContractions); }
-
-std::vector<std::string> Covers() { return CodesOf(kCovers); }
+template <const auto& table>
+std::vector<std::string> TableCodes() {
+  return CodesOf(table);
+}
 
 std::vector<std::string> Movements() { return {"MOV", "MOVD", "MOV LTL", "STNRY"}; }
 
@@ -981,17 +970,17 @@ constexpr TKind kKinds[] = {
     {"wind shift", "", "wind shift, the time, then due to frontal passage for FROPA",
      "WSHFT 30 FROPA", WindShift, MakeWindShift, 0.12, nullptr},
     {"pressure rising or falling rapidly", "", "pressure rising rapidly or falling rapidly",
-     "PRESFR", PressureChange, nullptr, 0, PressureChanges},
+     "PRESFR", ReadTable<kPressureChanges>, nullptr, 0, TableCodes<kPressureChanges>},
     {"frontal passage", "", "frontal passage, alone or after a wind shift", "FROPA", FrontalPassage,
      nullptr, 0, FrontalPassages},
     {"report markers", "",
      "for FIRST and LAST: first observation after, or last observation before, a break in "
      "coverage at a manual station; for NOSPECI: no speci reports are taken at the station",
-     "LAST", ReportMarker, nullptr, 0, ReportMarkers},
-    {"estimated data", "", "what was estimated, then estimated", "WND DATA ESTMD", EstimatedData,
-     nullptr, 0, EstimatedDataGroups},
+     "LAST", ReadTable<kReportMarkers>, nullptr, 0, TableCodes<kReportMarkers>},
+    {"estimated data", "", "what was estimated, then estimated", "WND DATA ESTMD",
+     ReadTable<kEstimatedData>, nullptr, 0, TableCodes<kEstimatedData>},
     {"other remarks", "", "aircraft mishap for ACFT MSHP, breaks in overcast for BINOVC", "BINOVC",
-     OtherRemark, nullptr, 0, OtherRemarks},
+     ReadTable<kOtherRemarks>, nullptr, 0, TableCodes<kOtherRemarks>},
     {"code-book form", "", "the name of the group it is the form of", "5appp", CodeBookForm,
      nullptr, 0, CodeBookForms},
     {"hailstones", "", "largest hailstones, then the size in inches", "GR 1 3/4", Hailstones,
@@ -1031,12 +1020,13 @@ constexpr TKind kKinds[] = {
      MakeWaterEquivalent, kRare, nullptr},
     {"duration of sunshine", "98mmm", "duration of sunshine, then the minutes", "98096", Sunshine,
      MakeSunshine, kRare, nullptr},
-    {"sky cover", "", "few, scattered, broken or overcast", "SCT", Cover, nullptr, 0, Covers},
+    {"sky cover", "", "few, scattered, broken or overcast", "SCT", Cover, nullptr, 0,
+     TableCodes<kCovers>},
     {"movement", "", "moving or moved and the direction, moving little, or stationary", "MOV LTL",
      Movement, nullptr, 0, Movements},
     {"location", "", "where, places joined by and", "DSNT NW", Location, nullptr, 0, Locations},
     {"contraction", "", "the word it stands for: TWR tower, SFC surface, V variable", "RVR",
-     Contraction, nullptr, 0, Contractions},
+     ReadTable<kContractions>, nullptr, 0, TableCodes<kContractions>},
 };
 
 std::vector<std::string> CodeBookForms() {
