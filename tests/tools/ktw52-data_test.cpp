@@ -28,11 +28,11 @@ std::function<void()> InputFrom(const std::string& path) {
   return [path] { dup2(open(path.c_str(), O_RDONLY), STDIN_FILENO); };
 }
 
-const std::string kUsage =
-    std::string("usage: ") + ktw52data::kPackSynopsis + "\n       " + ktw52data::kUnpackSynopsis +
-    "\n       " + ktw52data::kCheckSynopsis + "\n       " + ktw52data::kCaptionsSynopsis +
-    "\n       " + ktw52data::kReadSynopsis + "\n       " + ktw52data::kGuideSynopsis +
-    "\n       " + ktw52data::kDrillSynopsis + "\n";
+const std::string kUsage = std::string("usage: ") + ktw52data::kPackSynopsis + "\n       " +
+                           ktw52data::kUnpackSynopsis + "\n       " + ktw52data::kCheckSynopsis +
+                           "\n       " + ktw52data::kCaptionsSynopsis + "\n       " +
+                           ktw52data::kReadSynopsis + "\n       " + ktw52data::kGuideSynopsis +
+                           "\n       " + ktw52data::kDrillSynopsis + "\n";
 
 TEST_F(ToolTest, HelpAndVersionGoToStandardOutputAndBadCommandsAreNamed) {
   struct Case {
