@@ -1,4 +1,7 @@
-// The makers of groups with values, and the draws they share.
+// The makers of groups with values, and the draws they share. Each draw is
+// a statement of its own or the condition of a choice: the operands of one
+// expression are evaluated in an order each compiler chooses, and the same
+// seed must give the same groups whatever built the tool.
 // SPDX-License-Identifier: MIT
 #include "Makers.h"
 
@@ -105,16 +108,21 @@ std::string Size(std::size_t index) { return std::string(kSizes[index]); }
 
 std::string Runway(TDraw& draw) {
   constexpr std::string_view kSides[] = {"", "", "L", "R", "C"};
-  return "RWY" + Digits(draw.Between(1, 36), 2) + std::string(draw.OneOf(kSides));
+  const std::string number = Digits(draw.Between(1, 36), 2);
+  return "RWY" + number + std::string(draw.OneOf(kSides));
 }
 
 // Began or ended, or both in either order, each with its time.
 std::string Events(TDraw& draw) {
   const double minutes_only = 75;
-  if (draw.Chance(70)) return std::string(draw.Chance(50) ? "B" : "E") + Time(draw, minutes_only);
+  if (draw.Chance(70)) {
+    const std::string event = draw.Chance(50) ? "B" : "E";
+    return event + Time(draw, minutes_only);
+  }
   const bool began_first = draw.Chance(70);
-  return std::string(began_first ? "B" : "E") + Time(draw, minutes_only) +
-         (began_first ? "E" : "B") + Digits(draw.Between(0, 59), 2);
+  const std::string first = Time(draw, minutes_only);
+  const std::string second = Digits(draw.Between(0, 59), 2);
+  return (began_first ? "B" : "E") + first + (began_first ? "E" : "B") + second;
 }
 
 }  // namespace
@@ -164,15 +172,20 @@ std::string MakeHourlyPrecipitation(TDraw& draw) { return "P" + Amount(draw, 46,
 // in nine groups of ten, at minutes alone in the rest.
 std::string MakePeakWind(TDraw& draw) {
   const int speed = draw.Chance(90) ? draw.Between(26, 45) : draw.Between(46, 110);
-  return "PK WND " + Digits(draw.Between(1, 36) * 10, 3) + Digits(speed, 2) + "/" + Time(draw, 8);
+  const std::string direction = Digits(draw.Between(1, 36) * 10, 3);
+  return "PK WND " + direction + Digits(speed, 2) + "/" + Time(draw, 8);
 }
 
 // Rain most, then thunderstorms and snow; now and then two weathers.
 std::string MakeBeginEnd(TDraw& draw) {
   constexpr std::string_view kWeathers[] = {"RA", "RA", "RA", "RA",   "RA",   "TS",   "TS",
                                             "SN", "DZ", "UP", "FZRA", "SHRA", "SHSN", "PL"};
-  std::string code = std::string(draw.OneOf(kWeathers)) + Events(draw);
-  if (draw.Chance(10)) code += std::string(draw.OneOf(kWeathers)) + Events(draw);
+  std::string code;
+  const int weathers = draw.Chance(10) ? 2 : 1;
+  for (int i = 0; i < weathers; ++i) {
+    code += draw.OneOf(kWeathers);
+    code += Events(draw);
+  }
   return code;
 }
 
@@ -209,7 +222,8 @@ std::string MakeDayTemperatures(TDraw& draw) {
 }
 
 std::string MakeWindShift(TDraw& draw) {
-  return "WSHFT " + Time(draw, 20) + (draw.Chance(15) ? " FROPA" : "");
+  const std::string time = Time(draw, 20);
+  return "WSHFT " + time + (draw.Chance(15) ? " FROPA" : "");
 }
 
 // In quarters of an inch, mostly below two inches.
@@ -221,9 +235,10 @@ std::string MakeHailstones(TDraw& draw) {
 
 std::string MakeTornadicActivity(TDraw& draw) {
   constexpr std::string_view kActivities[] = {"TORNADO", "FUNNEL CLOUD", "WATERSPOUT"};
-  std::string code = std::string(draw.OneOf(kActivities)) + " " + Events(draw);
-  code += draw.Chance(70) ? " " + std::to_string(draw.Between(1, 15)) + " " + Point(draw)
-                          : " " + Point(draw);
+  std::string code(draw.OneOf(kActivities));
+  code += " " + Events(draw);
+  if (draw.Chance(70)) code += " " + std::to_string(draw.Between(1, 15));
+  code += " " + Point(draw);
   if (draw.Chance(50)) code += " MOV " + Point(draw);
   return code;
 }
@@ -234,8 +249,8 @@ std::string MakeObscuration(TDraw& draw) {
   const bool fog = draw.Chance(50);
   const int height = fog ? (draw.Chance(80) ? 0 : draw.Between(1, 5)) : draw.Between(1, 80);
   constexpr std::string_view kAloft[] = {"FU", "HZ", "FU", "BR"};
-  return std::string(fog ? "FG" : draw.OneOf(kAloft)) + " " + std::string(draw.OneOf(kCovers)) +
-         Digits(height, 3);
+  const std::string weather(fog ? "FG" : draw.OneOf(kAloft));
+  return weather + " " + std::string(draw.OneOf(kCovers)) + Digits(height, 3);
 }
 
 // Cumulonimbus and towering cumulus most, then storms and showers; where
@@ -250,7 +265,12 @@ std::string MakeLocatedPhenomenon(TDraw& draw) {
   if (phenomenon.starts_with("VC")) {
     code += draw.Chance(50) ? Point(draw) : PointRange(draw);
   } else {
-    code += draw.Chance(5) ? std::to_string(draw.Between(2, 25)) + Point(draw) : Place(draw);
+    if (draw.Chance(5)) {
+      code += std::to_string(draw.Between(2, 25));
+      code += Point(draw);
+    } else {
+      code += Place(draw);
+    }
   }
   if (draw.Chance(30)) code += draw.Chance(90) ? " MOV " + Point(draw) : " STNRY";
   return code;
@@ -267,13 +287,14 @@ std::string MakeVisibility(TDraw& draw) {
 }
 
 std::string MakeTowerOrSurfaceVisibility(TDraw& draw) {
-  return std::string(draw.Chance(50) ? "TWR" : "SFC") + " VIS " +
-         Size(static_cast<std::size_t>(draw.Between(0, 9)));
+  const std::string where = draw.Chance(50) ? "TWR" : "SFC";
+  return where + " VIS " + Size(static_cast<std::size_t>(draw.Between(0, 9)));
 }
 
 std::string MakeIceAccretion(TDraw& draw) {
   constexpr std::string_view kPeriods[] = {"I1", "I3", "I6"};
-  return std::string(draw.OneOf(kPeriods)) + Amount(draw, 45, 0, 50, 3);
+  const std::string period(draw.OneOf(kPeriods));
+  return period + Amount(draw, 45, 0, 50, 3);
 }
 
 // The amounts next to each other, and now and then the layer's height.
