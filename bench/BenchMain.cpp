@@ -18,9 +18,13 @@
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/1);
-  if (argc == 2 && std::string_view(argv[1]).starts_with(ktw52bench::kStartUpChildFlag)) {
+  // A start-up child: the flag with the window's kind, then the data folder
+  // when it is not the shipped one.
+  if ((argc == 2 || argc == 3) &&
+      std::string_view(argv[1]).starts_with(ktw52bench::kStartUpChildFlag)) {
     return ktw52bench::RunStartUpChild(
-        std::string_view(argv[1]).substr(ktw52bench::kStartUpChildFlag.size()));
+        std::string_view(argv[1]).substr(ktw52bench::kStartUpChildFlag.size()),
+        argc == 3 ? argv[2] : "");
   }
   // The repetitions of all benchmarks take turns in random order, so that a
   // change of the machine's load during the run shifts every figure alike,
@@ -51,7 +55,8 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", runtime_folder.c_str(), /*overwrite=*/1);
   }
 
-  // The memo benchmark makes forms, which need the application object.
+  // The memo and question-cycle benchmarks make forms, which need the
+  // application object.
   int qt_argc = 1;
   QApplication application(qt_argc, argv);
 
@@ -61,7 +66,9 @@ int main(int argc, char** argv) {
   process_bench.Register();
   const ktw52bench::TRemarkBench remark_bench;
   remark_bench.Register();
-  ktw52bench::RegisterStartUpBenchmarks();
+  const ktw52bench::TQuizSets quiz_sets;
+  ktw52bench::RegisterStartUpBenchmarks(quiz_sets);
+  ktw52bench::RegisterCycleBenchmarks(quiz_sets);
   ktw52bench::TRunTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
 
@@ -69,7 +76,8 @@ int main(int argc, char** argv) {
   reader_bench.PrintRatios(times);
   process_bench.PrintRatios(times);
   remark_bench.PrintRatios(times);
-  ktw52bench::PrintStartUpRatios(times);
+  ktw52bench::PrintStartUpRatios(times, quiz_sets);
+  ktw52bench::PrintCycleRatios(times, quiz_sets);
   benchmark::Shutdown();
   std::filesystem::remove_all(runtime_folder);
   return 0;

@@ -19,6 +19,7 @@
 #include "Form.h"
 #include "LineFileWriter.h"
 #include "Memo.h"
+#include "RuntimeErrors.h"
 
 namespace ktw52bench {
 
@@ -60,9 +61,19 @@ void Load(benchmark::State& state, scrambled::TLineStore& store, const std::stri
   if (status != CD81pvn::kStatusClean) state.SkipWithError("the file did not load cleanly");
 }
 
+// The reader refuses a file past its size bound at the open, with an I/O
+// error: such a size has no load to time, and its benchmark says so instead
+// of ending the run.
+bool WithinBound(benchmark::State& state, std::size_t size) {
+  if (size <= scrambled::kMaxDataFileBytes) return true;
+  state.SkipWithError("the file is past the reader's size bound");
+  return false;
+}
+
 // Each iteration loads into a new store, as the program's one load at
 // start-up does; freeing the store afterwards is not part of the load.
 void PlainStore(benchmark::State& state, const std::string& path, std::size_t size) {
+  if (!WithinBound(state, size)) return;
   for (auto _ : state) {
     auto store = std::make_unique<scrambled::TStringLineStore>();
     Load(state, *store, path);
@@ -76,6 +87,7 @@ void PlainStore(benchmark::State& state, const std::string& path, std::size_t si
 // The same into a hidden memo on a form that is never shown, as Memo1 is
 // during start-up. Making the form is not part of the load either.
 void Memo(benchmark::State& state, const std::string& path, std::size_t size) {
+  if (!WithinBound(state, size)) return;
   for (auto _ : state) {
     state.PauseTiming();
     auto form = std::make_unique<forms::TForm>("BenchForm");

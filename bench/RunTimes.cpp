@@ -64,4 +64,12 @@ void PrintRatio(const std::string& what, std::optional<double> ratio, TGoal goal
               met ? "met" : "NOT MET");
 }
 
+void PrintRatio(const std::string& what, std::optional<double> ratio) {
+  if (!ratio) {
+    std::printf("  %-60s     not run\n", what.c_str());
+    return;
+  }
+  std::printf("  %-60s %10.2f  (no goal)\n", what.c_str(), *ratio);
+}
+
 }  // namespace ktw52bench

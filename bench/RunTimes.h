@@ -51,5 +51,7 @@ struct TGoal {
 // Prints one line of the ratio table: what is compared, the ratio, the goal
 // and whether the ratio meets it, or "not run" when an input is missing.
 void PrintRatio(const std::string& what, std::optional<double> ratio, TGoal goal);
+// The same for a ratio that is shown but has no goal.
+void PrintRatio(const std::string& what, std::optional<double> ratio);
 
 }  // namespace ktw52bench

@@ -1,7 +1,8 @@
 // Start-up cost: the quiz window created, started by FormCreate with the
-// shipped data files and shown offscreen, against a bare window of Qt's own
-// widgets that draws the same picture, shown the same way. Time and peak
-// memory, each start-up in a child process of its own.
+// shipped data files or a large question set and shown offscreen, against a
+// bare window of Qt's own widgets that draws the same picture, shown the
+// same way. Time and peak memory, each start-up in a child process of its
+// own.
 // SPDX-License-Identifier: MIT
 #include <unistd.h>
 
@@ -200,11 +201,13 @@ struct TChildFigures {
   double PeakKiB;
 };
 
-// The standard output of this program run with the child flag for kind;
-// nothing when the child fails.
-std::optional<std::string> ChildOutput(std::string_view kind) {
+// The standard output of this program run with the child flag for kind and
+// the data folder, when one is given; nothing when the child fails.
+std::optional<std::string> ChildOutput(std::string_view kind, const std::string& folder = {}) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-  return OutputOf({{program, std::string(kStartUpChildFlag) + std::string(kind)}});
+  TCommand command{{program, std::string(kStartUpChildFlag) + std::string(kind)}};
+  if (!folder.empty()) command.args.push_back(folder);
+  return OutputOf(command);
 }
 
 // The environment variable that hands the quiz window's picture to the bare
@@ -222,9 +225,10 @@ bool HandPictureToChildren() {
   return handed;
 }
 
-// Runs the child for kind and reads its figures; nothing when it fails.
-std::optional<TChildFigures> RunChild(std::string_view kind) {
-  const auto output = ChildOutput(kind);
+// Runs the child for kind and folder and reads its figures; nothing when it
+// fails.
+std::optional<TChildFigures> RunChild(std::string_view kind, const std::string& folder) {
+  const auto output = ChildOutput(kind, folder);
   if (!output) return std::nullopt;
   TChildFigures figures{};
   std::istringstream(*output) >> figures.WallSeconds >> figures.CpuSeconds >> figures.PeakKiB;
@@ -233,16 +237,21 @@ std::optional<TChildFigures> RunChild(std::string_view kind) {
 
 // The iteration time is the child's wall time from an existing application
 // object to a window shown and painted; its CPU time and peak memory are
-// counters.
-void StartUp(benchmark::State& state, std::string_view kind) {
+// counters. The quiz reads its data files from folder; the bare window has
+// none.
+void StartUp(benchmark::State& state, std::string_view kind, const std::string& folder) {
   if (kind == kBareWindow && !HandPictureToChildren()) {
     state.SkipWithError("the picture child failed");
+    return;
+  }
+  if (kind == kQuiz && folder.empty()) {
+    state.SkipWithError("the question set could not be made");
     return;
   }
   double cpu_seconds = 0;
   double peak_kib = 0;
   for (auto _ : state) {
-    const auto figures = RunChild(kind);
+    const auto figures = RunChild(kind, folder);
     if (!figures) {
       state.SkipWithError("the start-up child failed");
       break;
@@ -256,33 +265,49 @@ void StartUp(benchmark::State& state, std::string_view kind) {
   state.counters["peak_MiB"] = Counter(peak_kib / 1024, Counter::kAvgIterations);
 }
 
-std::string Name(std::string_view kind) { return "StartUp/" + std::string(kind); }
+std::string QuizName(const TQuestionSet& set) { return "StartUp/Quiz/" + set.name; }
+const std::string kBareName = "StartUp/BareWindow";
 
 }  // namespace
 
-void RegisterStartUpBenchmarks() {
-  for (const std::string_view kind : {kQuiz, kBareWindow}) {
+void RegisterStartUpBenchmarks(const TQuizSets& sets) {
+  const auto add = [](const std::string& name, std::string_view kind, const std::string& folder) {
     // A start-up takes a few times longer than the part it measures, so the
     // iterations are fixed rather than left to the measured time.
-    Repeated(benchmark::RegisterBenchmark(Name(kind).c_str(), StartUp, kind)
+    Repeated(benchmark::RegisterBenchmark(name.c_str(), StartUp, kind, folder)
                  ->UseManualTime()
                  ->Iterations(5)
                  ->Unit(benchmark::kMillisecond));
-  }
-}
-
-void PrintStartUpRatios(const TRunTimes& times) {
-  const auto ratio = [&](const std::string& counter) {
-    return Ratio(times.Counter(Name(kQuiz), counter), times.Counter(Name(kBareWindow), counter));
   };
-  PrintRatio("StartUp Quiz / BareWindow, wall time",
-             Ratio(times.RealSeconds(Name(kQuiz)), times.RealSeconds(Name(kBareWindow))),
-             {TGoal::kAtMost, 1.05});
-  PrintRatio("StartUp Quiz / BareWindow, CPU time", ratio("cpu_ms"), {TGoal::kAtMost, 1.05});
-  PrintRatio("StartUp Quiz / BareWindow, peak memory", ratio("peak_MiB"), {TGoal::kAtMost, 1.3});
+  add(QuizName(sets.Shipped()), kQuiz, sets.Shipped().folder);
+  add(QuizName(sets.Large()), kQuiz, sets.Large().folder);
+  add(kBareName, kBareWindow, "");
 }
 
-int RunStartUpChild(std::string_view kind) {
+void PrintStartUpRatios(const TRunTimes& times, const TQuizSets& sets) {
+  const auto wall = [&](const std::string& a, const std::string& b) {
+    return Ratio(times.RealSeconds(a), times.RealSeconds(b));
+  };
+  const auto ratio = [&](const std::string& a, const std::string& b, const std::string& counter) {
+    return Ratio(times.Counter(a, counter), times.Counter(b, counter));
+  };
+  const std::string shipped = QuizName(sets.Shipped());
+  PrintRatio("StartUp Quiz / BareWindow, wall time", wall(shipped, kBareName),
+             {TGoal::kAtMost, 1.05});
+  PrintRatio("StartUp Quiz / BareWindow, CPU time", ratio(shipped, kBareName, "cpu_ms"),
+             {TGoal::kAtMost, 1.05});
+  PrintRatio("StartUp Quiz / BareWindow, peak memory", ratio(shipped, kBareName, "peak_MiB"),
+             {TGoal::kAtMost, 1.3});
+  // A large set costs the memory of its lines, but it must not keep the
+  // player waiting much longer for the window.
+  const std::string large = QuizName(sets.Large());
+  const std::string what = "StartUp Quiz " + sets.Large().name + " / " + sets.Shipped().name;
+  PrintRatio(what + ", wall time", wall(large, shipped), {TGoal::kAtMost, 1.2});
+  PrintRatio(what + ", CPU time", ratio(large, shipped, "cpu_ms"), {TGoal::kAtMost, 1.2});
+  PrintRatio(what + ", peak memory", ratio(large, shipped, "peak_MiB"));
+}
+
+int RunStartUpChild(std::string_view kind, const std::string& folder) {
   if (kind != kQuiz && kind != kBareWindow && kind != kPicture) return 2;
   // Read before the clock starts. The picture child runs in a process of its
   // own, so that the bare window finds no font or other cache filled by the
@@ -295,7 +320,7 @@ int RunStartUpChild(std::string_view kind) {
     picture = ReadPicture(*printed);
   }
   // The quiz reads its data files from the current directory.
-  if (chdir(KTW52_BENCH_DATA_DIR) != 0) return 1;
+  if (chdir(folder.empty() ? KTW52_BENCH_DATA_DIR : folder.c_str()) != 0) return 1;
   int argc = 1;
   char name[] = "KTW52";
   char* argv[] = {name, nullptr};
