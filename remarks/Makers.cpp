@@ -34,10 +34,19 @@ std::string Digits(int value, int width) {
          digits;
 }
 
+// head, then tail. A one-letter literal before a string made on the spot
+// trips a false alarm of GCC 12's -Wrestrict; appending to a string does
+// not.
+std::string Led(std::string_view head, const std::string& tail) {
+  std::string text(head);
+  text += tail;
+  return text;
+}
+
 // A sign digit and three digits of tenths: -15 is "1015"; zero is "0000",
 // never minus zero.
 std::string SignedTenthsCode(int tenths) {
-  return (tenths < 0 ? "1" : "0") + Digits(std::abs(tenths), 3);
+  return Led(tenths < 0 ? "1" : "0", Digits(std::abs(tenths), 3));
 }
 
 // A temperature in tenths of a degree, as US stations report them through
@@ -131,7 +140,7 @@ std::string Events(TDraw& draw) {
 // often a few degrees below it; the dew point missing now and then.
 std::string MakeHourlyTemperature(TDraw& draw) {
   const int temperature = Temperature(draw);
-  const std::string code = "T" + SignedTenthsCode(temperature);
+  const std::string code = Led("T", SignedTenthsCode(temperature));
   if (draw.Chance(0.3)) return code + (draw.Chance(50) ? "////" : "");
   const int spread = draw.Chance(70) ? draw.Between(0, 80) : draw.Between(0, 250);
   return code + SignedTenthsCode(std::max(temperature - spread, -400));
@@ -153,7 +162,7 @@ std::string MakePressureTendency(TDraw& draw) {
   int change = draw.Chance(85) ? draw.Between(1, 25) : draw.Between(1, 80);
   if (characteristic == 4) change = 0;
   if ((characteristic == 0 || characteristic == 5) && draw.Chance(30)) change = 0;
-  return "5" + std::to_string(characteristic) + Digits(change, 3);
+  return Led("5", std::to_string(characteristic)) + Digits(change, 3);
 }
 
 std::string MakeSecondSensorStatus(TDraw& draw) {
@@ -161,12 +170,16 @@ std::string MakeSecondSensorStatus(TDraw& draw) {
   return sensor + (draw.Chance(90) ? Runway(draw) : Point(draw));
 }
 
-std::string MakeSixHourMaximum(TDraw& draw) { return "1" + SignedTenthsCode(Temperature(draw)); }
+std::string MakeSixHourMaximum(TDraw& draw) {
+  return Led("1", SignedTenthsCode(Temperature(draw)));
+}
 
-std::string MakeSixHourMinimum(TDraw& draw) { return "2" + SignedTenthsCode(Temperature(draw)); }
+std::string MakeSixHourMinimum(TDraw& draw) {
+  return Led("2", SignedTenthsCode(Temperature(draw)));
+}
 
 // A trace in nearly half of the groups, as real reports give it.
-std::string MakeHourlyPrecipitation(TDraw& draw) { return "P" + Amount(draw, 46, 0, 150, 4); }
+std::string MakeHourlyPrecipitation(TDraw& draw) { return Led("P", Amount(draw, 46, 0, 150, 4)); }
 
 // From a direction in tens of degrees, above 25 knots, at hours and minutes
 // in nine groups of ten, at minutes alone in the rest.
@@ -203,7 +216,7 @@ std::string MakeLightning(TDraw& draw) {
 // A trace in nearly half of the groups and strokes in one of six, as real
 // reports give them.
 std::string MakeThreeOrSixHourPrecipitation(TDraw& draw) {
-  return "6" + Amount(draw, 45, 18, 300, 4);
+  return Led("6", Amount(draw, 45, 18, 300, 4));
 }
 
 // A ceiling varying between two heights in hundreds of feet, the higher
@@ -218,7 +231,7 @@ std::string MakeCeiling(TDraw& draw) {
 std::string MakeDayTemperatures(TDraw& draw) {
   const int minimum = Temperature(draw);
   const int maximum = std::min(minimum + draw.Between(0, 200), 450);
-  return "4" + SignedTenthsCode(maximum) + SignedTenthsCode(minimum);
+  return Led("4", SignedTenthsCode(maximum)) + SignedTenthsCode(minimum);
 }
 
 std::string MakeWindShift(TDraw& draw) {
@@ -236,9 +249,9 @@ std::string MakeHailstones(TDraw& draw) {
 std::string MakeTornadicActivity(TDraw& draw) {
   constexpr std::string_view kActivities[] = {"TORNADO", "FUNNEL CLOUD", "WATERSPOUT"};
   std::string code(draw.OneOf(kActivities));
-  code += " " + Events(draw);
+  code += Led(" ", Events(draw));
   if (draw.Chance(70)) code += " " + std::to_string(draw.Between(1, 15));
-  code += " " + Point(draw);
+  code += Led(" ", Point(draw));
   if (draw.Chance(50)) code += " MOV " + Point(draw);
   return code;
 }
@@ -306,7 +319,7 @@ std::string MakeSkyCondition(TDraw& draw) {
   return std::string(kCovers[first]) + height + " V " + std::string(kCovers[second]);
 }
 
-std::string MakeDayPrecipitation(TDraw& draw) { return "7" + Amount(draw, 30, 3, 400, 4); }
+std::string MakeDayPrecipitation(TDraw& draw) { return Led("7", Amount(draw, 30, 3, 400, 4)); }
 
 std::string MakeSnowDepth(TDraw& draw) { return "4/" + Digits(draw.Between(1, 40), 3); }
 
