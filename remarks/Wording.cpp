@@ -141,8 +141,9 @@ std::optional<std::string> SeaLevelPressure(std::string_view ppp) {
   if (!IsDigits(ppp, 3)) return std::nullopt;
   // Sea-level pressure lies between 950 and 1050 hectopascals, so the
   // leading 9 or 10 follows from the rest.
-  const std::string prefix = ppp[0] < '5' ? "10" : "9";
-  return *Decimal(prefix + std::string(ppp), 1);
+  std::string digits = ppp[0] < '5' ? "10" : "9";
+  digits += ppp;
+  return *Decimal(digits, 1);
 }
 
 std::optional<std::string> HundredsOfFeet(std::string_view hhh) {

@@ -347,7 +347,7 @@ TEST_F(HostileTest, ALineLongerThanTheMemoryAllowedPacksUnpacksAndChecks) {
       WriteFile("header.txt", long_line + "47\n" + "PK WND\\peak wind\n");
   const std::string body_source = WriteFile("body.txt", "HD\\a\nX\\" + long_line + "\n");
   WriteFile("captions.txt", "peak\nwind\n");
-  const auto limited = [kLimit] {
+  const auto limited = [] {
     const rlimit limit{kLimit, kLimit};
     setrlimit(RLIMIT_AS, &limit);
     dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
