@@ -28,16 +28,27 @@ TMemo::TMemo(TForm& owner, std::string name)
 }
 
 void TMemo::Clear() {
-  lines_.clear();
+  entries_.clear();
+  entry_ends_.clear();
   widget_stale_ = true;
+}
+
+// A line of a data file is seldom shorter than this many bytes, so the
+// table of ends is reserved no larger than it will grow.
+constexpr std::size_t kShortLine = 16;
+
+void TMemo::Reserve(std::size_t bytes) {
+  entries_.reserve(bytes);
+  entry_ends_.reserve(bytes / kShortLine);
 }
 
 void TMemo::Add(const std::string& line) {
-  lines_.push_back(line);
+  entries_ += line;
+  entry_ends_.push_back(entries_.size());
   widget_stale_ = true;
 }
 
-std::size_t TMemo::Count() const { return lines_.size(); }
+std::size_t TMemo::Count() const { return entry_ends_.size(); }
 
 void TMemo::SetReadOnly(bool read_only) { text_->setReadOnly(read_only); }
 
@@ -45,16 +56,19 @@ void TMemo::SetWordWrap(bool word_wrap) {
   text_->setLineWrapMode(word_wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
-const std::string& TMemo::StoredLine(std::size_t index) const { return lines_[index]; }
+std::string_view TMemo::StoredLine(std::size_t index) const {
+  const std::size_t start = index == 0 ? 0 : entry_ends_[index - 1];
+  return std::string_view(entries_).substr(start, entry_ends_[index] - start);
+}
 
 // The widget would split a line at its LF characters; the entry keeps it
 // whole, which is why the entries and not the widget are the store.
 void TMemo::RefreshWidget() {
   if (!widget_stale_) return;
   std::string text;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
+  for (std::size_t i = 0; i < Count(); ++i) {
     if (i > 0) text += '\n';
-    text += lines_[i];
+    text += StoredLine(i);
   }
   text_->setPlainText(ToQString(text));
   widget_stale_ = false;

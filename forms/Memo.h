@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Control.h"
@@ -22,6 +23,7 @@ class TMemo final : public TControl, public scrambled::TLineStore {
   TMemo(TForm& owner, std::string name);
 
   void Clear() override;
+  void Reserve(std::size_t bytes) override;
   void Add(const std::string& line) override;
   std::size_t Count() const override;
 
@@ -29,14 +31,19 @@ class TMemo final : public TControl, public scrambled::TLineStore {
   void SetWordWrap(bool word_wrap);
 
  protected:
-  const std::string& StoredLine(std::size_t index) const override;
+  std::string_view StoredLine(std::size_t index) const override;
 
  private:
   // Gives the widget the entries' text, if they changed since it last had it.
   void RefreshWidget();
 
   TMemoWidget* text_;
-  std::vector<std::string> lines_;
+  // The entries one after the other in one block, and where each ends: a
+  // large question set then costs two allocations, not one for each line,
+  // and touches little more memory than its text, which is what its load
+  // at start-up spends most on.
+  std::string entries_;
+  std::vector<std::size_t> entry_ends_;
   bool widget_stale_ = false;
 };
 

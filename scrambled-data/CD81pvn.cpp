@@ -178,6 +178,9 @@ void FillMemoFromFile(scrambled::TLineStore& store, const std::string& file_name
   // Cleared only once the open has succeeded, so a missing file leaves the
   // store's earlier lines in place.
   store.Clear();
+  // The lines take about as many bytes as the file, filler and line ends
+  // aside.
+  store.Reserve(static_cast<std::size_t>(detail::OpenedFileSize()));
   TStoreSink sink(store);
   detail::ReadOpenFile(sink, status);
 }

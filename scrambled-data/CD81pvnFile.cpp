@@ -36,6 +36,8 @@ struct TOpenFile {
   std::size_t read_ahead = 0;
   // How many bytes of the file have been read, held to kMaxDataFileBytes.
   std::uint64_t bytes_read = 0;
+  // The size of an opened regular file, as its open found it.
+  std::uint64_t size = 0;
 };
 
 TOpenFile open_file;
@@ -58,6 +60,7 @@ void Hold(int fd, bool owned) {
 void HoldNone() {
   Hold(-1, false);
   open_file.bytes_read = 0;
+  open_file.size = 0;
   open_file.buffer.reset();
   open_file.buffer_size = 0;
 }
@@ -124,7 +127,8 @@ void OpenForReading(const std::string& file_name, std::size_t buffer_size) {
   const struct stat info = StatusOfHeldFile();
   RefuseUnless(S_ISREG(info.st_mode));
   // Its size alone tells, so a huge file, sparse or not, costs no read.
-  if (static_cast<std::uint64_t>(info.st_size) > scrambled::kMaxDataFileBytes) {
+  open_file.size = static_cast<std::uint64_t>(info.st_size);
+  if (open_file.size > scrambled::kMaxDataFileBytes) {
     ReleaseAndRaise(scrambled::InOutError(scrambled::kFileTooLarge));
   }
   if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
@@ -146,6 +150,8 @@ void Close() {
   HoldNone();
   if (owned && ::close(fd) != 0) throw scrambled::InOutError::FromSystemError(errno, true);
 }
+
+std::uint64_t OpenedFileSize() { return open_file.size; }
 
 std::uint8_t* ReadAheadBuffer() { return open_file.buffer.get(); }
 

@@ -21,6 +21,9 @@ void OpenForReading(const std::string& file_name, std::size_t buffer_size);
 // the reader never closes it.
 void AdoptForReading(int fd, std::size_t buffer_size);
 
+// The size of the file the last OpenForReading opened, in bytes.
+std::uint64_t OpenedFileSize();
+
 // The read-ahead buffer and how many bytes the open put into it.
 std::uint8_t* ReadAheadBuffer();
 std::size_t ReadAheadLength();

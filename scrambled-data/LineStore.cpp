@@ -6,7 +6,7 @@ namespace scrambled {
 
 std::string TLineStore::Line(std::size_t index) const {
   if (index >= Count()) return {};
-  return StoredLine(index).substr(0, kMaxLineRead);
+  return std::string(StoredLine(index).substr(0, kMaxLineRead));
 }
 
 }  // namespace scrambled

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scrambled {
@@ -20,6 +21,10 @@ class TLineStore {
 
   // Removes every line.
   virtual void Clear() = 0;
+  // Makes room for lines of about this many bytes in all, so that a store
+  // filled from a large file takes its memory once; the reader calls it with
+  // the file's size before the first line. A hint only: a store may ignore it.
+  virtual void Reserve(std::size_t /*bytes*/) {}
   // Appends one line at the end, as one entry, its characters unchanged
   // (LF characters included).
   virtual void Add(const std::string& line) = 0;
@@ -29,8 +34,9 @@ class TLineStore {
   std::string Line(std::size_t index) const;
 
  protected:
-  // The whole stored line; called only with index < Count().
-  virtual const std::string& StoredLine(std::size_t index) const = 0;
+  // The whole stored line, valid until the store next changes; called only
+  // with index < Count().
+  virtual std::string_view StoredLine(std::size_t index) const = 0;
 };
 
 // The plain in-memory store, for the data tool and the tests.
@@ -46,7 +52,7 @@ class TStringLineStore final : public TLineStore {
   const std::vector<std::string>& Lines() const { return lines_; }
 
  protected:
-  const std::string& StoredLine(std::size_t index) const override { return lines_[index]; }
+  std::string_view StoredLine(std::size_t index) const override { return lines_[index]; }
 
  private:
   std::vector<std::string> lines_;
