@@ -13,6 +13,9 @@
 set -u
 cmake=$1 build=$2 id=$3 version=$4 driver=$5 src=$6
 
+# shellcheck source-path=SCRIPTDIR source=exec_words.sh
+source "${BASH_SOURCE[0]%/*}/exec_words.sh"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -96,9 +99,12 @@ check_tree() {
   # The menu asks the installed set, whatever files the home folder holds.
   local exec
   exec=$(sed -n 's/^Exec=//p' "$entry")
-  [ "$exec" = "$prefix/bin/KTW52 --installed-set" ] ||
+  if exec_words "$exec" && [ "${#words[@]}" -eq 2 ] && [ "${words[0]}" = "$prefix/bin/KTW52" ] &&
+    [ "${words[1]}" = --installed-set ]; then
+    [ -x "$destdir${words[0]}" ] || fail "$entry: Exec=$exec is not in the tree"
+  else
     fail "$entry: Exec=$exec, not the launcher of $prefix with --installed-set"
-  [ -x "$destdir${exec% --installed-set}" ] || fail "$entry: Exec=$exec is not in the tree"
+  fi
   ! grep -q '^Path=' "$entry" || fail "$entry: the launcher changes folder, the entry need not"
   [ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "$entry: Icon is not $id"
 

@@ -10,6 +10,9 @@
 set -u
 cmake=$1 build=$2 id=$3
 
+# shellcheck source-path=SCRIPTDIR source=exec_words.sh
+source "${BASH_SOURCE[0]%/*}/exec_words.sh"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -25,9 +28,11 @@ entry=$work/tree/share/applications/$id.desktop
 wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wanted" ] || fail "$entry has no StartupWMClass"
 # The entry's Exec is the launcher and the option that makes it take the
-# installed set.
-program=$(sed -n 's/^Exec=//p' "$entry")
-program=${program% --installed-set}
+# installed set, read as a desktop reads it.
+exec=$(sed -n 's/^Exec=//p' "$entry")
+exec_words "$exec" && [ "${#words[@]}" -eq 2 ] && [ "${words[1]}" = --installed-set ] ||
+  fail "$entry: Exec=$exec is not a program and --installed-set"
+program=${words[0]}
 
 # In the virtual server: starts the program, waits up to 30 seconds for a
 # window of it with a WM_CLASS, prints that class and ends the program. Every
