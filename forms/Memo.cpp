@@ -3,6 +3,7 @@
 #include "Memo.h"
 
 #include <QPlainTextEdit>
+#include <cstdint>
 #include <functional>
 
 #include "QtBoundary.h"
@@ -44,7 +45,7 @@ void TMemo::Reserve(std::size_t bytes) {
 
 void TMemo::Add(const std::string& line) {
   entries_ += line;
-  entry_ends_.push_back(entries_.size());
+  entry_ends_.push_back(static_cast<std::uint32_t>(entries_.size()));
   widget_stale_ = true;
 }
 

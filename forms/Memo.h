@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ class TMemo final : public TControl, public scrambled::TLineStore {
   // and touches little more memory than its text, which is what its load
   // at start-up spends most on.
   std::string entries_;
-  std::vector<std::size_t> entry_ends_;
+  std::vector<std::uint32_t> entry_ends_;
   bool widget_stale_ = false;
 };
 
