@@ -5,7 +5,9 @@
 # the desktop menu's, the installed ones whatever the folder holds. The quiz
 # runs in a private folder of links, which is gone once the launcher ends,
 # whether the quiz exits, dies or the launcher is sent a signal, and the
-# launcher's exit status is the quiz's. A stand-in that tells what it was
+# launcher's exit status is the quiz's. When it cannot open its data folder,
+# run its program or make its folder, it says so in one line that names them
+# quoted as GNU tools quote a name. A stand-in that tells what it was
 # given takes the program's place in a copy of the tree; the real program
 # then shows that it reads the learner's set through the launcher.
 # SPDX-License-Identifier: MIT
@@ -215,6 +217,57 @@ for signal in TERM HUP INT; do
   fi
   check_private_folder "$signal"
 done
+
+# The launcher's own messages name the folder or program it cannot use as
+# GNU tools do: as it is when plain, in shell quotes with $'...' for a
+# control character or a byte that is no UTF-8, so that the message stays one
+# line and sends the terminal nothing. Each row breaks a copy of the
+# stand-in's tree, whose folder is named by the row (printf %b's escapes),
+# and gives the one line the launcher must write, with BASE for the folder
+# the copies lie in, whose own name needs no quoting.
+base=$(mktemp -d)
+[[ $base != *[!A-Za-z0-9/._-]* ]] || { rm -rf "$base"; base=$(mktemp -d /tmp/ktw52.XXXXXXXXXX); }
+# A printf without %q, as some systems have: the launcher falls back to
+# single quotes and ? for each control character.
+mkdir "$base/no %q"
+cat >"$base/no %q/env" <<'EOF'
+#!/bin/sh
+if [ "$1" = printf ]; then exit 1; fi
+exec /usr/bin/env "$@"
+EOF
+chmod +x "$base/no %q/env"
+while IFS='|' read -r name copy break wanted_status wanted; do
+  copy=$base/$(printf '%b' "$copy")
+  cp -a "$fake" "$copy"
+  private=$temporary search=$PATH
+  case $break in
+  data) rm -r "$copy/share/ktw52" ;;
+  data-no-q) rm -r "$copy/share/ktw52" && search="$base/no %q:$PATH" ;;
+  data-file) rm -r "$copy/share/ktw52" && : >"$copy/share/ktw52" ;;
+  program) rm "$copy/libexec/ktw52/KTW52" ;;
+  program-mode) chmod a-x "$copy/libexec/ktw52/KTW52" ;;
+  temporary) private="$copy/no such folder" ;;
+  esac
+  (cd "$work" && LC_ALL=C.UTF-8 TMPDIR=$private PATH=$search "$copy/bin/KTW52") >"$out" 2>"$work/err"
+  status=$?
+  wanted=${wanted//BASE/$base}
+  [ "$status" -eq "$wanted_status" ] || fail "$name: the launcher ended with $status, not $wanted_status"
+  [ ! -s "$out" ] || fail "$name: the launcher wrote $(cat "$out")"
+  [ "$(cat "$work/err" && printf x)" = "$wanted"$'\nx' ] ||
+    fail "$name: the launcher said $(od -c "$work/err"), not $wanted"
+done <<'EOF'
+a plain name|tree|data|1|KTW52: cannot open the data folder BASE/tree/bin/../share/ktw52: No such file or directory
+an ESC and a line feed|tree\x1b[31m\nred|data|1|KTW52: cannot open the data folder 'BASE/tree'$'\033''[31m'$'\n''red/bin/../share/ktw52': No such file or directory
+a data folder that is a file|tree\x1b[31m\nred 2|data-file|1|KTW52: cannot open the data folder 'BASE/tree'$'\033''[31m'$'\n''red 2/bin/../share/ktw52': Not a directory
+a program that is missing|tree\x1b[31m\nred 3|program|127|KTW52: cannot run the program 'BASE/tree'$'\033''[31m'$'\n''red 3/bin/../libexec/ktw52/KTW52': No such file or directory
+printable UTF-8, a program that cannot run|trée|program-mode|126|KTW52: cannot run the program BASE/trée/bin/../libexec/ktw52/KTW52: Permission denied
+a byte that is no UTF-8, no temporary folder|tr\xffe|temporary|1|KTW52: cannot make a private folder in 'BASE/tr'$'\377''e/no such folder': No such file or directory
+a tab|tr\tee|data|1|KTW52: cannot open the data folder 'BASE/tr'$'\t''ee/bin/../share/ktw52': No such file or directory
+a blank and a quote|it's a tree|program|127|KTW52: cannot run the program "BASE/it's a tree/bin/../libexec/ktw52/KTW52": No such file or directory
+a colon|tree:2|data|1|KTW52: cannot open the data folder 'BASE/tree:2/bin/../share/ktw52': No such file or directory
+an ESC and a line feed without printf %q|tree\x1b[31m\nred 4|data-no-q|1|KTW52: cannot open the data folder 'BASE/tree?[31m?red 4/bin/../share/ktw52': No such file or directory
+EOF
+rm -rf "$base"
 
 # run_quiz NAME FOLDER ARGUMENT...: runs the real quiz through the launcher
 # from FOLDER, offscreen, with the start-up driver closing its boxes and
