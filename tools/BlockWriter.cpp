@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "BlockWriter.h"
 
-#include "Commands.h"
-#include "ReplacingFile.h"
+#include "CommandIo.h"
 
 namespace ktw52data {
 

@@ -235,7 +235,7 @@ int Captions(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << usage;
     return kExitError;
   }
-  try {
+  return RunReportingFailures(err, [&] {
     const std::vector<std::string> questions = ReadSource(parsed.operands[0]);
     const std::vector<std::string> captions = ReadSource(parsed.operands[1]);
     if (captions.size() != QuizRules::kWordButtonCount) {
@@ -244,13 +244,8 @@ int Captions(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     TSurvey(questions, captions).Report(out);
     FinishOutput(out);
-  } catch (const TSourceProblem& problem) {
-    err << problem.what() << '\n';
-    return kExitError;
-  } catch (const std::system_error& failure) {
-    return ReportFailure(failure, err);
-  }
-  return kExitOk;
+    return kExitOk;
+  });
 }
 
 }  // namespace ktw52data

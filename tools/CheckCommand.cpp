@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "Arguments.h"
@@ -372,7 +371,7 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   checker.CheckCaptions(captions->lines);
   checker.CheckQuestions(questions->lines);
   checker.CheckEveryCaptionUsed();
-  try {
+  const int written = RunReportingFailures(err, [&] {
     checker.CheckBuildableShare(out);
     checker.ListUnreadCodes(out);
     if (checker.Failures() == 0) {
@@ -384,9 +383,9 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
           << checker.UsedCaptions() << " of " << captions->lines.size() << " captions used\n";
     }
     FinishOutput(out);
-  } catch (const std::system_error& failure) {
-    return ReportFailure(failure, err);
-  }
+    return kExitOk;
+  });
+  if (written != kExitOk) return written;
   if (checker.Warnings() > 0) {
     err << "ktw52-data check: " << checker.Warnings() << " warning"
         << (checker.Warnings() == 1 ? "" : "s") << '\n';

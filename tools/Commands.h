@@ -6,16 +6,11 @@
 
 #include <ostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
-namespace ktw52data {
+#include "CommandIo.h"
 
-inline constexpr int kExitOk = 0;
-// The command ran and found a problem: a load with a problem status, a
-// broken content rule, a remark group that could not be read.
-inline constexpr int kExitProblem = 1;
-inline constexpr int kExitError = 2;
+namespace ktw52data {
 
 // Words as the commands list them in their messages: "at, peak, wind".
 template <typename TWordRange>
@@ -30,20 +25,6 @@ inline std::string ByteText(unsigned char byte) {
   constexpr char kHex[] = "0123456789ABCDEF";
   return {'0', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
 }
-
-// The name the commands give standard output in their messages.
-inline constexpr char kStandardOutputName[] = "standard output";
-
-// A failure as every command tells it, on one line: "ktw52-data: cannot write
-// standard output: No space left on device (error 28)". Gives the exit status.
-inline int ReportFailure(const std::system_error& failure, std::ostream& err) {
-  err << "ktw52-data: " << failure.what() << " (error " << failure.code().value() << ")\n";
-  return kExitError;
-}
-
-// Flushes out, the command's results, and throws std::system_error ("cannot
-// write standard output") when that or an earlier write to it failed.
-void FinishOutput(std::ostream& out);
 
 // What each command takes, for its usage message and the program's.
 inline constexpr char kPackSynopsis[] = "ktw52-data pack SOURCE.txt OUT.bin [--seed N]";

@@ -8,7 +8,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "Arguments.h"
@@ -182,11 +181,9 @@ int Drill(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     err << "ktw52-data: --generate takes no reports, and --seed goes with it\n" << kUsage;
     return kExitError;
   }
-  try {
+  return RunReportingFailures(err, [&] {
     return generate ? Generate(parsed, out, err) : FromReports(parsed.operands, out, err);
-  } catch (const std::system_error& failure) {
-    return ReportFailure(failure, err);
-  }
+  });
 }
 
 }  // namespace ktw52data

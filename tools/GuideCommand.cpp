@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "Arguments.h"
@@ -209,7 +208,7 @@ int Guide(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     return kExitError;
   }
   std::vector<std::string> problems;
-  try {
+  const int written = RunReportingFailures(err, [&] {
     const std::string rows = KindRows(problems);
     TBlockWriter writer(out);
     if (parsed.operands.empty()) {
@@ -219,12 +218,9 @@ int Guide(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     }
     writer.Flush();
     FinishOutput(out);
-  } catch (const TSourceProblem& problem) {
-    err << problem.what() << '\n';
-    return kExitError;
-  } catch (const std::system_error& failure) {
-    return ReportFailure(failure, err);
-  }
+    return kExitOk;
+  });
+  if (written != kExitOk) return written;
   for (const std::string& problem : problems) err << "ktw52-data guide: " << problem << '\n';
   return problems.empty() ? kExitOk : kExitProblem;
 }

@@ -241,15 +241,10 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     err << usage;
     return kExitError;
   }
-  try {
+  return RunReportingFailures(err, [&] {
     PackFile(files[0], files[1], seed, out);
-  } catch (const TSourceProblem& problem) {
-    err << problem.what() << '\n';
-    return kExitError;
-  } catch (const std::system_error& failure) {
-    return ReportFailure(failure, err);
-  }
-  return kExitOk;
+    return kExitOk;
+  });
 }
 
 }  // namespace ktw52data

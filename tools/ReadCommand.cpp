@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "Arguments.h"
@@ -71,15 +70,13 @@ int Read(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return kExitError;
   }
   const std::vector<std::string>& words = parsed.operands;
-  try {
+  return RunReportingFailures(err, [&] {
     TReportPrinter printer(out, parsed.Has("--why"));
     TReportInput input([&printer](const Remarks::TGroup& group) { printer.Print(group); });
     ReadReports(words, input, [&printer] { printer.EndReport(); });
     FinishOutput(out);
     return printer.AllRead() ? kExitOk : kExitProblem;
-  } catch (const std::system_error& failure) {
-    return ReportFailure(failure, err);
-  }
+  });
 }
 
 }  // namespace ktw52data

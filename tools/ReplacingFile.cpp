@@ -13,6 +13,8 @@
 #include <system_error>
 #include <utility>
 
+#include "CommandIo.h"
+
 namespace ktw52data {
 namespace {
 
@@ -96,11 +98,6 @@ std::string TempNameFor(const std::string& path) {
 }
 
 }  // namespace
-
-void ThrowLastError(const char* doing, const std::string& name) {
-  const int error = errno;
-  throw std::system_error(error, std::generic_category(), doing + name);
-}
 
 TReplacingFile::TReplacingFile(std::string name)
     : name_(std::move(name)), target_(FollowLinks(name_)) {

@@ -12,10 +12,6 @@
 
 namespace ktw52data {
 
-// Throws std::system_error with errno, read before anything else can change
-// it, and the message doing + name ("cannot write " and the file's name).
-[[noreturn]] void ThrowLastError(const char* doing, const std::string& name);
-
 // Writes a new file beside the file that name leads to (made at the first
 // Write) and puts it in that file's place in Commit. When name is a symbolic
 // link, the link stays and the file it leads to, through any chain of links,

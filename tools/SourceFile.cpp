@@ -1,4 +1,4 @@
-// Reading a command's input in blocks, and finishing its output.
+// Reading a command's input in blocks.
 // SPDX-License-Identifier: MIT
 #include "SourceFile.h"
 
@@ -9,8 +9,8 @@
 #include <ostream>
 
 #include "CD81pvn.h"
+#include "CommandIo.h"
 #include "Commands.h"
-#include "ReplacingFile.h"
 
 namespace ktw52data {
 
@@ -53,10 +53,6 @@ std::string UnfitCharacter(bool header, unsigned char c) {
   const bool fits = c != '\r' && c != '\n' && CD81pvn::IsTextChar(c);
   if (fits) return "";
   return "character " + ByteText(c) + " cannot stand in a body line (TAB and 32 to 126 only)";
-}
-
-void FinishOutput(std::ostream& out) {
-  if (!out.flush()) ThrowLastError("cannot write ", kStandardOutputName);
 }
 
 TSourceProblem ProblemAt(const std::string& source_name, std::size_t line, std::size_t column,

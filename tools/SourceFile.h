@@ -7,21 +7,15 @@
 #include <sys/stat.h>
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "CommandIo.h"
 
 namespace ktw52data {
 
 // The name that stands for standard input or output in place of a file's.
 inline constexpr std::string_view kStandardStream = "-";
-
-// A source a command cannot take; the message, which names the source, is
-// complete as it stands.
-class TSourceProblem : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class TSource {
  public:

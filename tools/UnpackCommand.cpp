@@ -6,7 +6,6 @@
 
 #include <iostream>
 #include <string_view>
-#include <system_error>
 
 #include "Arguments.h"
 #include "BlockWriter.h"
@@ -162,7 +161,7 @@ int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const bool json = parsed.Has("--json");
   const std::string& file_name = parsed.operands[0];
   TStreamedLoad load;
-  try {
+  const int written = RunReportingFailures(err, [&] {
     TBlockWriter writer(out);
     if (json) {
       TJsonLines lines(writer);
@@ -175,9 +174,9 @@ int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     writer.Flush();
     FinishOutput(out);
-  } catch (const std::system_error& failure) {
-    return ReportFailure(failure, err);
-  }
+    return kExitOk;
+  });
+  if (written != kExitOk) return written;
   Report(file_name == "-" ? "standard input" : file_name, load, json, err);
   if (load.error) return kExitError;
   return load.status == CD81pvn::kStatusClean ? kExitOk : kExitProblem;

@@ -130,9 +130,7 @@ int main(int argc, char** argv) {
   // Every command ends with its own message, whatever stops it: a failed
   // write of the results, or memory that runs out.
   try {
-    status = Dispatch(args);
-  } catch (const std::system_error& failure) {
-    status = ktw52data::ReportFailure(failure, std::cerr);
+    status = ktw52data::RunReportingFailures(std::cerr, [&args] { return Dispatch(args); });
   } catch (const std::bad_alloc&) {
     std::cerr << "ktw52-data: " << (args.empty() ? "" : args[0] + ": ") << "out of memory\n";
     status = ktw52data::kExitError;
