@@ -34,8 +34,9 @@ struct TCheckedFile {
 
 // The file, or nothing when the load failed or left a problem status: a file
 // the quiz cannot read cleanly is not worth checking.
-std::optional<TCheckedFile> Load(const std::string& file_name, std::ostream& err) {
-  const TLoadedFile load = LoadLineFile(file_name);
+std::optional<TCheckedFile> Load(const std::string& raw_name, std::ostream& err) {
+  const TLoadedFile load = LoadLineFile(raw_name);
+  const std::string file_name = QuotedName(raw_name);
   for (const std::string& message : load.messages) err << file_name << ": " << message << '\n';
   if (load.error) {
     err << file_name << ": " << IoErrorText(*load.error) << '\n';
@@ -365,9 +366,9 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   const auto captions = Load(files[1], err);
   if (!questions || !captions) return kExitError;
 
-  TChecker checker(files[0], files[1], err);
-  checker.CheckReaderLimits(files[0], *questions);
-  checker.CheckReaderLimits(files[1], *captions);
+  TChecker checker(QuotedName(files[0]), QuotedName(files[1]), err);
+  checker.CheckReaderLimits(QuotedName(files[0]), *questions);
+  checker.CheckReaderLimits(QuotedName(files[1]), *captions);
   checker.CheckCaptions(captions->lines);
   checker.CheckQuestions(questions->lines);
   checker.CheckEveryCaptionUsed();

@@ -198,7 +198,8 @@ void RefuseOwnSource(const TSource& source, const std::string& out_name,
   const bool to_standard_output = out_name == kStandardStream;
   if (out_status && source.IsFile(*out_status)) {
     throw TSourceProblem(
-        "ktw52-data: " + (to_standard_output ? std::string(kStandardOutputName) : out_name) +
+        "ktw52-data: " +
+        (to_standard_output ? std::string(kStandardOutputName) : QuotedName(out_name)) +
         " is the same file as the source " + source.Name() + "; it is left as it is");
   }
 }

@@ -209,7 +209,8 @@ void TReplacingFile::SyncFolder() const {
   const int error = errno;
   close(fd);
   if (synced != 0) {
-    throw std::system_error(error, std::generic_category(), "cannot sync the folder of " + name_);
+    throw std::system_error(error, std::generic_category(),
+                            "cannot sync the folder of " + QuotedName(name_));
   }
 }
 

@@ -16,6 +16,7 @@ namespace ktw52data {
 
 TSource::TSource(const std::string& name)
     : name_(name == kStandardStream ? "standard input" : name),
+      shown_name_(QuotedName(name_)),
       owned_(name != kStandardStream),
       buffer_(kReadBlock, '\0') {
   fd_ = owned_ ? open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : STDIN_FILENO;
@@ -30,7 +31,7 @@ TSource::TSource(const std::string& name)
   // Once known to be a regular file, it reads in blocking mode, as any does.
   if (!S_ISREG(status_.st_mode)) {
     close(fd_);
-    throw TSourceProblem("ktw52-data: cannot read " + name_ +
+    throw TSourceProblem("ktw52-data: cannot read " + shown_name_ +
                          ": not a regular file (a folder, a FIFO or a device)");
   }
   fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);

@@ -31,8 +31,9 @@ class TSource {
   TSource(const TSource&) = delete;
   TSource& operator=(const TSource&) = delete;
 
-  // The file's name, or "standard input".
-  const std::string& Name() const { return name_; }
+  // The file's name as messages show it (see QuotedName), or "standard
+  // input".
+  const std::string& Name() const { return shown_name_; }
 
   // Whether other (from stat or fstat) is the file this reads: the same
   // device and inode, whatever path or link led to either.
@@ -48,6 +49,7 @@ class TSource {
   static constexpr std::size_t kReadBlock = 256 * 1024;
 
   std::string name_;
+  std::string shown_name_;
   bool owned_;
   std::string buffer_;
   int fd_ = -1;

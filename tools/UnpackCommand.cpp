@@ -177,7 +177,7 @@ int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kExitOk;
   });
   if (written != kExitOk) return written;
-  Report(file_name == "-" ? "standard input" : file_name, load, json, err);
+  Report(file_name == "-" ? "standard input" : QuotedName(file_name), load, json, err);
   if (load.error) return kExitError;
   return load.status == CD81pvn::kStatusClean ? kExitOk : kExitProblem;
 }

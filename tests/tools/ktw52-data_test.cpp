@@ -362,3 +362,93 @@ TEST_F(ToolTest, EachCommandSaysAFailedWriteOfItsOutputAndGivesTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name that would set a terminal's colour and break a message in two, and
+// how every message shows it, quoted as coreutils quotes it.
+std::string OddName(const std::string& end) { return "\x1b[31mred\n" + end; }
+std::string Shown(const std::string& end) { return "''$'\\033''[31mred'$'\\n''" + end + "'"; }
+
+// Each kind of message that names a file, with such a name: quoted, and on
+// one line, so the terminal takes no sequence from it and a script reading
+// the messages line by line gets one message a line.
+TEST_F(ToolTest, AFileNameWithControlsIsQuotedOnOneLineInEveryKindOfMessage) {
+  const auto in_folder = [folder = PathOf(".")] {
+    if (chdir(folder.c_str()) != 0) _exit(126);
+  };
+  WriteFile("good.txt", "Header47\nbody\n");
+  WriteFile(OddName("bad.txt"), "Hd\n\x7f\n");
+  WriteFile(OddName("s.txt"), "Header47\nbody\n");
+  WriteFile(OddName("t.txt"), "no marker here\n");
+  std::filesystem::create_directory(PathOf(OddName("folder")));
+  ktw52data::TLineFileWriter cut("Cut 47");
+  cut.AddChars("CLD\\clou");
+  WriteFile(OddName("cut.bin"), cut.Bytes());
+  ktw52data::TLineFileWriter questions("HD\\aa");
+  questions.AddLine("X");
+  WriteFile(OddName("q.bin"), questions.Bytes());
+  ktw52data::TLineFileWriter captions("aa");
+  captions.AddLine("ab");
+  WriteFile("captions.bin", captions.Bytes());
+  const auto error = [](int number) {
+    return std::string(": ") + std::strerror(number) + " (error " + std::to_string(number) + ")\n";
+  };
+  struct Case {
+    const char* name;
+    Lines args;
+    std::string err;  // all of it, or with "..." its start
+  };
+  const Case kCases[] = {
+      {"a source that cannot be opened",
+       {"pack", OddName("missing.txt"), "out.bin"},
+       "ktw52-data: cannot read " + Shown("missing.txt") + error(ENOENT)},
+      {"a source that is not a regular file",
+       {"pack", OddName("folder"), "out.bin"},
+       "ktw52-data: cannot read " + Shown("folder") +
+           ": not a regular file (a folder, a FIFO or a device)\n"},
+      {"a place in a source",
+       {"pack", OddName("bad.txt"), "out.bin"},
+       Shown("bad.txt") +
+           ":2:1: character 0x7F cannot stand in a body line (TAB and 32 to 126 only)\n"},
+      {"an output that cannot be made",
+       {"pack", "good.txt", OddName("nowhere/out.bin")},
+       "ktw52-data: cannot create a file beside " + Shown("nowhere/out.bin") + error(ENOENT)},
+      {"an output that is the source",
+       {"pack", OddName("s.txt"), OddName("s.txt")},
+       "ktw52-data: " + Shown("s.txt") + " is the same file as the source " + Shown("s.txt") +
+           "; it is left as it is\n"},
+      {"a data file the reader cannot open",
+       {"unpack", OddName("missing.bin")},
+       Shown("missing.bin") + ": I/O error 2: File not found\n"},
+      {"a warning of the reader",
+       {"unpack", OddName("cut.bin")},
+       Shown("cut.bin") + ": warning: the last line has no line end: the file may have been cut "
+                          "short\n"},
+      {"a data file check cannot load",
+       {"check", OddName("missing.bin"), "captions.bin"},
+       Shown("missing.bin") + ": I/O error 2: File not found\n"},
+      {"a broken content rule",
+       {"check", OddName("q.bin"), "captions.bin"},
+       Shown("q.bin") + " line 1 (source line 2): \"X\": separator: ..."},
+      {"a template without its marker",
+       {"guide", OddName("t.txt")},
+       Shown("t.txt") + ": no line @KINDS@, where the kinds' rows go\n"},
+      {"a caption source that cannot be opened",
+       {"captions", "good.txt", OddName("missing.txt")},
+       "ktw52-data: cannot read " + Shown("missing.txt") + error(ENOENT)},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const TProcess run = RunTool(c.args, in_folder);
+    EXPECT_FALSE(run.signaled);
+    if (c.err.ends_with("...")) {
+      EXPECT_NE(run.err.find(c.err.substr(0, c.err.size() - 3)), std::string::npos) << run.err;
+    } else {
+      EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
