@@ -86,18 +86,39 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder.string();
 }
 
-// A name beside path that is free as the caller tries it: path, a dot and
-// six random letters, as mkstemp makes them.
+// Where the process's open descriptors are files, for linking an unnamed
+// file into place.
+std::string g_descriptor_folder = "/proc/self/fd";
+
+// How many random names are tried before a folder is taken to have no free
+// one; each try fails only where a file of that name exists.
+constexpr int kTempNameTries = 100;
+
+// A name beside path for the new file, hidden and no longer than path's own
+// name, so that any name the folder takes has a temporary one too: a dot,
+// path's name less its last seven characters, six random letters, as mkstemp
+// makes them. A name shorter than seven gives the seven of the dot and the
+// letters alone.
 std::string TempNameFor(const std::string& path) {
   static std::mt19937 random(std::random_device{}());
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string name = path + ".";
-  for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-  return name;
+  constexpr std::size_t kRandomLetters = 6;
+  const std::filesystem::path whole = path;
+  const std::string base = whole.filename().string();
+  const std::size_t kept = base.size() > kRandomLetters + 1 ? base.size() - kRandomLetters - 1 : 0;
+  std::string name = "." + base.substr(0, kept);
+  for (std::size_t i = 0; i < kRandomLetters; ++i) {
+    name += kLetters[random() % (sizeof kLetters - 1)];
+  }
+  return (whole.parent_path() / name).string();
 }
 
 }  // namespace
+
+std::string SetDescriptorFolder(std::string folder) {
+  return std::exchange(g_descriptor_folder, std::move(folder));
+}
 
 TReplacingFile::TReplacingFile(std::string name)
     : name_(std::move(name)), target_(FollowLinks(name_)) {
@@ -157,35 +178,51 @@ void TReplacingFile::Commit() {
 void TReplacingFile::Create() {
   fd_ = open(FolderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd_ >= 0) {
-    unnamed_ = true;
-    return;
-  }
-  // The errors of a file system, or a kernel, without unnamed files; any
-  // other error, such as a missing folder, is the caller's to hear.
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    // An unnamed file is linked into place through its descriptor's path;
+    // without it (no /proc in a chroot) the file could never get its name,
+    // so the named file is made instead, before a byte is written.
+    if (access(DescriptorPath().c_str(), F_OK) == 0) {
+      unnamed_ = true;
+      return;
+    }
+    close(std::exchange(fd_, -1));
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    // Those are the errors of a file system, or a kernel, without unnamed
+    // files; any other error, such as a missing folder, is the caller's.
     ThrowLastError("cannot create a file beside ", name_);
   }
-  std::string temp_name = target_ + ".XXXXXX";
   TEndingSignalsHeld held;
-  fd_ = mkostemp(temp_name.data(), O_CLOEXEC);
-  if (fd_ < 0) ThrowLastError("cannot create a file beside ", name_);
-  temp_name_ = std::move(temp_name);
-  g_temp_name = temp_name_.c_str();
+  for (int tries = 0;; ++tries) {
+    std::string temp_name = TempNameFor(target_);
+    fd_ = open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd_ >= 0) {
+      temp_name_ = std::move(temp_name);
+      g_temp_name = temp_name_.c_str();
+      return;
+    }
+    if (errno != EEXIST || tries == kTempNameTries) {
+      ThrowLastError("cannot create a file beside ", name_);
+    }
+  }
 }
 
 // Gives the unnamed file a temporary name beside the file it replaces; called
 // with the ending signals held, right before the rename.
 void TReplacingFile::LinkUnnamed() {
-  const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-  for (;;) {
+  const std::string self = DescriptorPath();
+  for (int tries = 0;; ++tries) {
     std::string temp_name = TempNameFor(target_);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp_name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       temp_name_ = std::move(temp_name);
       g_temp_name = temp_name_.c_str();
       return;
     }
-    if (errno != EEXIST) ThrowLastError("cannot replace ", name_);
+    if (errno != EEXIST || tries == kTempNameTries) ThrowLastError("cannot replace ", name_);
   }
+}
+
+std::string TReplacingFile::DescriptorPath() const {
+  return g_descriptor_folder + "/" + std::to_string(fd_);
 }
 
 void TReplacingFile::Forget() {

@@ -22,8 +22,11 @@ namespace ktw52data {
 // allows it, so nothing of it is left if the process dies, by SIGKILL
 // included; Commit links it to a temporary name and renames that over the
 // file at once, so a stray name can exist only between those two calls.
-// Where the file system has no unnamed files, it is made under a temporary
-// name beside the file from the start.
+// Where the file system has no unnamed files, or the process cannot reach
+// its own descriptors as files (see SetDescriptorFolder), it is made under a
+// temporary name beside the file from the start. A temporary name is hidden
+// and no longer than the name of the file it replaces (or 7 characters beside
+// a shorter one), so any name the folder takes can be replaced.
 //
 // Every failing call throws std::system_error with its error number and what
 // it was doing to name, and a temporary name is removed: by the destructor
@@ -32,6 +35,13 @@ namespace ktw52data {
 // without the handler. While the object lives SIGXFSZ is ignored, so going
 // past a file-size limit fails the write instead of ending the process. One
 // object at a time per process; the destructor puts the signal actions back.
+// Where the process's open descriptors are files, each named by its number,
+// for linking an unnamed file into place: the kernel's /proc/self/fd. Where
+// it is missing, as in a chroot without /proc, every new file is named from
+// the start. A test points it elsewhere to take that path on a file system
+// that has unnamed files. Gives the folder it replaces.
+std::string SetDescriptorFolder(std::string folder);
+
 class TReplacingFile {
  public:
   explicit TReplacingFile(std::string name);
@@ -47,6 +57,8 @@ class TReplacingFile {
  private:
   void Create();
   void LinkUnnamed();
+  // The path by which fd_ is linked into place.
+  std::string DescriptorPath() const;
   void Forget();
   mode_t ModeForName() const;
   void SyncFolder() const;

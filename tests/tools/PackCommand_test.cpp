@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <utility>
 
 #include "LineFileWriter.h"
+#include "ReplacingFile.h"
 #include "ToolFixture.h"
 #include "ToolProcess.h"
 
@@ -154,6 +157,19 @@ TEST_F(ToolTest, AnOutputThatIsALinkKeepsTheLinkAndTheFileItLeadsToIsReplaced) {
   }
 }
 
+// Points the replacing file at another folder of descriptors while it lives.
+class TDescriptorFolder {
+ public:
+  explicit TDescriptorFolder(std::string folder)
+      : saved_(ktw52data::SetDescriptorFolder(std::move(folder))) {}
+  ~TDescriptorFolder() { ktw52data::SetDescriptorFolder(saved_); }
+  TDescriptorFolder(const TDescriptorFolder&) = delete;
+  TDescriptorFolder& operator=(const TDescriptorFolder&) = delete;
+
+ private:
+  std::string saved_;
+};
+
 // A source of several MiB: lines of 20 to 80 characters, and among them one
 // line longer than any block the source is read in.
 Lines LargeSource() {
@@ -200,21 +216,57 @@ TEST_F(ToolTest, FaultDeepInALargeSourceIsReportedAndLeavesTheOutputAlone) {
       {"a CR deep into the long line", 20000, 300 * 1024, '\r'},
       {"a byte above 126 at the end of the source", lines.size() - 1, 1, '\xff'},
   };
+  // The new file named once complete, or from the start: either way none is left.
+  for (const std::string& descriptors : {std::string("/proc/self/fd"), PathOf("none")}) {
+    const TDescriptorFolder folder(descriptors);
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(c.name) + ", descriptors in " + descriptors);
+      Lines faulty = lines;
+      faulty[c.line][c.column - 1] = c.bad;
+      const std::string source = WriteFile("faulty.txt", Joined(faulty));
+      WriteFile("out.bin", "existing");
+      const auto run = Pack({source, PathOf("out.bin")});
+      EXPECT_EQ(run.exit_status, 2);
+      EXPECT_EQ(run.err.rfind(source + ":" + std::to_string(c.line + 1) + ":" +
+                                  std::to_string(c.column) + ": character ",
+                              0),
+                0u)
+          << run.err;
+      EXPECT_EQ(ReadFile("out.bin"), "existing");
+      EXPECT_EQ(FilesInFolder(), (Lines{"faulty.txt", "out.bin"}));
+    }
+  }
+}
+
+// The longest name the folder takes packs: its temporary name is no longer,
+// whether the new file is named only once complete or, as where the
+// process's descriptors cannot be reached as files, from the start; and an
+// existing file of that name is replaced in the same way.
+TEST_F(ToolTest, AnOutputNameAsLongAsTheFolderTakesPacks) {
+  const std::string source = WriteFile("s.txt", "Header47\nbody\n");
+  const long name_max = pathconf(PathOf(".").c_str(), _PC_NAME_MAX);
+  ASSERT_GT(name_max, 8);
+  const std::string longest = std::string(static_cast<std::size_t>(name_max) - 4, 'n') + ".bin";
+  struct Case {
+    const char* name;
+    std::string descriptor_folder;
+    bool existing;
+  };
+  const Case kCases[] = {
+      {"named once complete", "/proc/self/fd", false},
+      {"named once complete, replacing a file", "/proc/self/fd", true},
+      {"named from the start", PathOf("no-descriptors"), false},
+      {"named from the start, replacing a file", PathOf("no-descriptors"), true},
+  };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    Lines faulty = lines;
-    faulty[c.line][c.column - 1] = c.bad;
-    const std::string source = WriteFile("faulty.txt", Joined(faulty));
-    WriteFile("out.bin", "existing");
-    const auto run = Pack({source, PathOf("out.bin")});
-    EXPECT_EQ(run.exit_status, 2);
-    EXPECT_EQ(run.err.rfind(source + ":" + std::to_string(c.line + 1) + ":" +
-                                std::to_string(c.column) + ": character ",
-                            0),
-              0u)
-        << run.err;
-    EXPECT_EQ(ReadFile("out.bin"), "existing");
-    EXPECT_EQ(FilesInFolder(), (Lines{"faulty.txt", "out.bin"}));
+    std::filesystem::remove(PathOf(longest));
+    if (c.existing) WriteFile(longest, "existing");
+    TDescriptorFolder descriptors(c.descriptor_folder);
+    const auto run = Pack({source, PathOf(longest)});
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(Unpack({PathOf(longest)}).out, "Header47\nbody\n");
+    EXPECT_EQ(FilesInFolder(), (Lines{longest, "s.txt"}));
   }
 }
 
@@ -434,6 +486,41 @@ TEST_F(PackProcessTest, ReplacedOutputKeepsItsModeAndANewOneFollowsTheUmask) {
     EXPECT_EQ(ModeOf("out.bin"), c.expected_mode);
     EXPECT_EQ(FilesInFolder(), (Lines{"out.bin", "s.txt"}));
   }
+}
+
+// In a chroot without /proc the process cannot reach its unnamed file by a
+// name to link it into place: the new file is named from the start, beside
+// OUT, no longer than OUT's name, and the pack ends as anywhere else. The
+// tool runs in a mount namespace of its own with /proc taken away, which
+// needs root; elsewhere the test is left out.
+TEST_F(PackProcessTest, WithoutProcThePackNamesItsFileFromTheStartAndSucceeds) {
+  if (geteuid() != 0) GTEST_SKIP() << "unmounting /proc needs root";
+  constexpr int kCannotUnmount = 125;
+  const auto without_proc = [] {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
+        umount2("/proc", MNT_DETACH) != 0) {
+      _exit(kCannotUnmount);
+    }
+  };
+  const Lines source = LargeSource();
+  WriteFile("out.bin", "existing");
+  TSourcePipe pipe;
+  const auto tool = StartHalfway(pipe, source, without_proc);
+  Lines halfway = FilesInFolder();
+  const std::string text = Joined(source);
+  EXPECT_TRUE(pipe.Write(std::string_view(text).substr(text.size() / 2)));
+  pipe.Close();
+  const TProcess run = tool->Wait(kPatience);
+  if (run.code == kCannotUnmount) GTEST_SKIP() << "/proc cannot be unmounted here";
+  EXPECT_FALSE(run.signaled);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(halfway.size(), 2u) << "the new file has a name while the tool packs";
+  const std::string temp = halfway[0] == "out.bin" ? halfway[1] : halfway[0];
+  EXPECT_EQ(temp[0], '.') << temp;
+  EXPECT_LE(temp.size(), std::string("out.bin").size()) << temp;
+  EXPECT_EQ(FilesInFolder(), Lines{"out.bin"});
+  EXPECT_TRUE(Unpack({PathOf("out.bin")}).out == text) << "the lines differ";
 }
 
 }  // namespace
