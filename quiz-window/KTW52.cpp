@@ -5,11 +5,13 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Application.h"
@@ -27,6 +29,46 @@ constexpr const char* kUsage =
 // and passes its arguments on as they are, so this option of the launcher's
 // reaches the program too.
 constexpr const char* kInstalledSet = "--installed-set";
+
+// The options Qt 6 takes from the command line as it makes the application
+// object: QGuiApplication's, QApplication's and the X11 platform's (the
+// other platforms leave an X11 one on the command line, where the program
+// finds it unknown once the application object is made). Qt takes each with
+// one dash or two, and its value as the next argument; kQtEquals lists those
+// it also takes as -name=value.
+struct TQtOption {
+  std::string_view name;
+  bool takes_value;
+};
+constexpr TQtOption kQtOptions[] = {
+    // QGuiApplication's.
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"reverse", false},
+    {"testability", false},
+    {"qmljsdebugger", true},
+    // QApplication's.
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"qdevel", false},
+    // The X11 platform's.
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+};
+constexpr std::string_view kQtEquals[] = {"style", "stylesheet", "qmljsdebugger"};
 
 // The options the program documents. Qt's own are declared too, so that they
 // are listed in the help and so that a -platform or -display given on the
@@ -74,6 +116,44 @@ std::optional<int> AnswerHelpOrVersion(const QCommandLineParser& parser, const T
     return EXIT_SUCCESS;
   }
   return std::nullopt;
+}
+
+// What is wrong with the command line, for the line that says so, or nothing
+// when every argument is the launcher's --installed-set, in that one
+// spelling, or one of Qt's options with its value. Qt reads its options only
+// as it makes the application object, which needs the display, so they are
+// checked here first: a wrong command line is the same error whether there is
+// a display or not.
+std::optional<std::string> UsageError(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == kInstalledSet) continue;
+    std::string_view name = argument;
+    if (name.substr(0, 2) == "--") name.remove_prefix(1);
+    if (name.size() < 2 || name[0] != '-') return "unknown argument '" + argument + "'";
+    name.remove_prefix(1);
+    const auto option = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                     [name](const TQtOption& qt) { return qt.name == name; });
+    if (option != std::end(kQtOptions)) {
+      if (!option->takes_value) continue;
+      if (i + 1 == arguments.size()) return "option '" + argument + "' needs a value";
+      ++i;
+      continue;
+    }
+    const std::string_view before_equals = name.substr(0, name.find('='));
+    if (before_equals.size() < name.size() && std::find(std::begin(kQtEquals), std::end(kQtEquals),
+                                                        before_equals) != std::end(kQtEquals)) {
+      continue;
+    }
+    return "unknown argument '" + argument + "'";
+  }
+  return std::nullopt;
+}
+
+// The two lines of a wrong command line, and its status.
+int UsageFailure(const std::string& error) {
+  std::cerr << "KTW52: " << error << '\n' << kUsage << '\n';
+  return kExitUsage;
 }
 
 // Qt aborts when it has no display to open; saying so and how to get one
@@ -161,9 +241,12 @@ int main(int argc, char** argv) {
   const TOptions options;
   QCommandLineParser parser;
   Declare(parser, options);
-  // Unknown options are no error yet: they may be Qt's.
+  // The parser knows few of Qt's options: UsageError judges the command line.
   parser.parse(arguments);
   if (const auto answered = AnswerHelpOrVersion(parser, options)) return *answered;
+  if (const auto error = UsageError({argv + std::min(argc, 1), argv + argc})) {
+    return UsageFailure(*error);
+  }
   if (!HasDisplay(parser, options)) {
     std::cerr << "KTW52: no display (DISPLAY and WAYLAND_DISPLAY are unset); run it under "
                  "xvfb-run, or with QT_QPA_PLATFORM=offscreen to run it unseen.\n";
@@ -173,10 +256,10 @@ int main(int argc, char** argv) {
   std::optional<TStartUpMessages> start_up(DisplayNamed(parser, options));
   forms::TApplication application(argc, argv);
   start_up.reset();
+  // What Qt leaves is not for the platform it runs on, such as an X11 option
+  // on the offscreen platform.
   for (const std::string& left : application.Arguments()) {
-    if (left == kInstalledSet) continue;
-    std::cerr << "KTW52: unknown argument '" << left << "'\n" << kUsage << '\n';
-    return kExitUsage;
+    if (left != kInstalledSet) return UsageFailure("unknown argument '" + left + "'");
   }
   application.SetIcon(":/ktw52/KTW52.svg");
   application.SetDesktopEntry(KTW52_APP_ID);

@@ -2,7 +2,7 @@
 # KTW52 that cannot open its display says so in one line, naming the display
 # and xvfb-run, and exits with 1, whatever the cause: no display at all, a
 # display that does not exist (a stale ssh session), an unknown platform
-# plugin. Never Qt's abort.
+# plugin. Never Qt's abort. A wrong command line is status 2 in each case.
 # SPDX-License-Identifier: MIT
 #
 # Arguments: KTW52 (the program)
@@ -50,5 +50,44 @@ for row in "${cases[@]}"; do
   else
     echo "ok: $name: $(cat "$work/err")"
   fi
+done
+# A wrong command line is judged before any display is opened: in each of
+# the ways above, and offscreen, it gives status 2 and the same two lines,
+# what is wrong and the usage, never a word of the display.
+# arguments, split at commas | the first line
+usage_cases=(
+  "--bogus|KTW52: unknown argument '--bogus'"
+  "-style,fusion,QSet.bin|KTW52: unknown argument 'QSet.bin'"
+  "--installed-set,-qwindowtitle|KTW52: option '-qwindowtitle' needs a value"
+)
+for row in "${cases[@]}" "offscreen|QT_QPA_PLATFORM=offscreen|"; do
+  IFS='|' read -r name environment _ <<<"$row"
+  row_arguments=()
+  if [[ "$environment" == *" -- "* ]]; then
+    read -r -a row_arguments <<<"${environment#* -- }"
+    environment=${environment%% -- *}
+  fi
+  for usage in "${usage_cases[@]}"; do
+    IFS=',' read -r -a arguments <<<"${usage%%|*}"
+    arguments=("${row_arguments[@]}" "${arguments[@]}")
+    said=${usage#*|}
+    # shellcheck disable=SC2086 # the row's environment is words for env
+    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $environment \
+      "$program" "${arguments[@]}" >"$work/out" 2>"$work/err")
+    status=$?
+    problem=""
+    [ "$status" -eq 2 ] || problem="exit status $status, not 2"
+    [ "$(wc -l <"$work/err")" -eq 2 ] || problem="$problem; not two lines on standard error"
+    [ "$(head -n 1 "$work/err")" = "$said" ] || problem="$problem; the first line is not $said"
+    [[ $(sed -n 2p "$work/err") == "Usage: KTW52 "* ]] || problem="$problem; no usage line"
+    [ -s "$work/out" ] && problem="$problem; standard output is not empty"
+    if [ -n "$problem" ]; then
+      echo "FAIL: $name, ${arguments[*]}: ${problem#; }"
+      sed 's/^/  stderr: /' "$work/err"
+      failures=$((failures + 1))
+    else
+      echo "ok: $name, ${arguments[*]}: $(head -n 1 "$work/err")"
+    fi
+  done
 done
 exit $((failures > 0))

@@ -50,27 +50,101 @@ TEST_F(QuizWindowTest, WithoutADisplayTheProgramSaysInOneLineHowToGetOne) {
   EXPECT_EQ(run.out, "");
 }
 
+// The command line is judged before any display is opened, so a wrong one
+// gives the same two lines and status with a display or without one.
 TEST_F(QuizWindowTest, AnArgumentNeitherOursNorQtsGetsTheUsageAndStatus2) {
   struct Case {
     QStringList arguments;
-    std::string named;
+    std::string said;
   };
   const Case kCases[] = {
-      {{"--bogus"}, "'--bogus'"},
-      {{"-bogus"}, "'-bogus'"},
-      {{"QSet.bin"}, "'QSet.bin'"},
-      {{"-style", "fusion", "extra"}, "'extra'"},
+      {{"--bogus"}, "KTW52: unknown argument '--bogus'"},
+      {{"-bogus"}, "KTW52: unknown argument '-bogus'"},
+      {{"QSet.bin"}, "KTW52: unknown argument 'QSet.bin'"},
+      {{"-style", "fusion", "extra"}, "KTW52: unknown argument 'extra'"},
+      {{"-"}, "KTW52: unknown argument '-'"},
+      {{"--", "-style", "fusion"}, "KTW52: unknown argument '--'"},
       // The launcher knows the option by this one spelling only.
-      {{"-installed-set"}, "'-installed-set'"},
+      {{"-installed-set"}, "KTW52: unknown argument '-installed-set'"},
+      {{"--installed-set=yes"}, "KTW52: unknown argument '--installed-set=yes'"},
+      // Qt takes the value of -platform as the next argument only.
+      {{"-platform=offscreen"}, "KTW52: unknown argument '-platform=offscreen'"},
+      {{"--installed-set", "-style"}, "KTW52: option '-style' needs a value"},
+      {{"--qwindowtitle"}, "KTW52: option '--qwindowtitle' needs a value"},
+  };
+  WriteStandardFiles();
+  for (const Case& row : kCases) {
+    for (const TDisplay display : {TDisplay::kOffscreen, TDisplay::kNone}) {
+      SCOPED_TRACE(row.arguments.join(' ').toStdString() +
+                   (display == TDisplay::kNone ? ", no display" : ", offscreen"));
+      const TProgramRun run = RunProgram(folder_.Path(), row.arguments, display);
+      EXPECT_EQ(run.exit_code, 2) << run.errors;
+      EXPECT_EQ(run.errors.rfind(row.said + "\nUsage: KTW52 ", 0), 0u) << run.errors;
+      EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 2) << run.errors;
+      EXPECT_EQ(run.out, "");
+    }
+  }
+}
+
+// A display name that no X server answers: no socket of that number in the
+// X folder, where the virtual servers of other tests may be.
+QString UnservedDisplay() {
+  int number = 4093;
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
+         std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
+    ++number;
+  }
+  return ":" + QString::number(number);
+}
+
+// Every option of Qt's that the program lets through without a display is
+// one that Qt takes: offscreen the window opens with it. The X11 platform's
+// options ask for a display too, but the offscreen platform leaves them, and
+// so they are unknown there.
+TEST_F(QuizWindowTest, QtsOptionsAskForADisplayAndAreTakenWhereTheirPlatformRuns) {
+  struct Case {
+    QStringList arguments;
+    int offscreen_exit_code;
+  };
+  const Case kCases[] = {
+      {{"-platformpluginpath", "/nonexistent"}, 0},
+      {{"-platformtheme", "none"}, 0},
+      {{"-plugin", "none"}, 0},
+      {{"-qwindowgeometry", "800x600"}, 0},
+      {{"-qwindowicon", "none"}, 0},
+      {{"-qwindowtitle", "A title"}, 0},
+      {{"-session", "none"}, 0},
+      {{"-reverse"}, 0},
+      {{"--reverse"}, 0},
+      {{"-testability"}, 0},
+      {{"-qmljsdebugger", "port:1"}, 0},
+      {{"-qmljsdebugger=port:1"}, 0},
+      {{"-stylesheet", "QLabel {}"}, 0},
+      {{"--stylesheet=QLabel {}"}, 0},
+      {{"-style=fusion"}, 0},
+      {{"-widgetcount"}, 0},
+      {{"-qdevel"}, 0},
+      // Named on the command line, a display is a way to one: this one
+      // cannot be opened.
+      {{"-display", UnservedDisplay()}, 2},
+      {{"-geometry", "800x600"}, 2},
+      {{"-title", "A title"}, 2},
+      {{"-icon", "none"}, 2},
+      {{"-name", "ktw52"}, 2},
+      {{"-visual", "0x21"}, 2},
+      {{"-nograb"}, 2},
+      {{"-dograb"}, 2},
   };
   WriteStandardFiles();
   for (const Case& row : kCases) {
     SCOPED_TRACE(row.arguments.join(' ').toStdString());
-    const TProgramRun run = RunProgram(folder_.Path(), row.arguments, TDisplay::kOffscreen);
-    EXPECT_EQ(run.exit_code, 2) << run.errors;
-    EXPECT_TRUE(run.Says("KTW52: unknown argument " + row.named)) << run.errors;
-    EXPECT_TRUE(run.Says("Usage: KTW52 ")) << run.errors;
-    EXPECT_FALSE(run.Says("quit-press")) << "the window opened";
+    const TProgramRun none = RunProgram(folder_.Path(), row.arguments, TDisplay::kNone);
+    EXPECT_EQ(none.exit_code, 1) << none.errors;
+    EXPECT_TRUE(none.Says("xvfb-run")) << none.errors;
+    const TProgramRun offscreen = RunProgram(folder_.Path(), row.arguments, TDisplay::kOffscreen);
+    EXPECT_EQ(offscreen.exit_code, row.offscreen_exit_code) << offscreen.errors;
+    EXPECT_EQ(offscreen.Says("quit-press: click"), row.offscreen_exit_code == 0)
+        << offscreen.errors;
   }
 }
 
