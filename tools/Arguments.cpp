@@ -4,7 +4,15 @@
 
 #include <algorithm>
 
+#include "CommandIo.h"
+
 namespace ktw52data {
+namespace {
+
+constexpr TOption kHelp = {"--help", false};
+constexpr TOption kVersion = {"--version", false};
+
+}  // namespace
 
 TArguments ParseArguments(const std::vector<std::string>& args, const std::vector<TOption>& known,
                           TOptionMark mark) {
@@ -23,10 +31,14 @@ TArguments ParseArguments(const std::vector<std::string>& args, const std::vecto
     }
     const std::size_t equals = arg.find('=');
     const std::string_view name = std::string_view(arg).substr(0, equals);
-    const auto option = std::find_if(known.begin(), known.end(),
-                                     [name](const TOption& o) { return o.name == name; });
+    const auto named = [name](const TOption& o) { return o.name == name; };
+    const auto given = std::find_if(known.begin(), known.end(), named);
+    const TOption* option = given != known.end() ? &*given
+                            : named(kHelp)       ? &kHelp
+                            : named(kVersion)    ? &kVersion
+                                                 : nullptr;
     // A problem stops the parse, so the command writes nothing.
-    if (option == known.end()) {
+    if (option == nullptr) {
       parsed.problem = "unknown option '" + std::string(name) + "'";
       return parsed;
     }
@@ -44,9 +56,36 @@ TArguments ParseArguments(const std::vector<std::string>& args, const std::vecto
       }
       value = args[++i];
     }
+    if (option == &kHelp || option == &kVersion) {
+      parsed.standard = option == &kHelp ? TStandardOption::kHelp : TStandardOption::kVersion;
+      return parsed;
+    }
     parsed.options.insert_or_assign(std::string(name), value);
   }
   return parsed;
+}
+
+void PrintVersion(std::ostream& out) { out << "ktw52-data (KTW52) " << KTW52_VERSION << "\n"; }
+
+std::optional<int> AnswerFirst(const TArguments& parsed, std::string_view synopsis,
+                               std::ostream& out, std::ostream& err) {
+  if (parsed.problem) {
+    err << "ktw52-data: " << *parsed.problem << "\nusage: " << synopsis << '\n';
+    return kExitError;
+  }
+  switch (parsed.standard) {
+    case TStandardOption::kNone:
+      return std::nullopt;
+    case TStandardOption::kHelp:
+      out << "usage: " << synopsis << "\n"
+          << "Run 'ktw52-data --help' for every command and option.\n";
+      break;
+    case TStandardOption::kVersion:
+      PrintVersion(out);
+      break;
+  }
+  FinishOutput(out);
+  return kExitOk;
 }
 
 }  // namespace ktw52data

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ struct TOption {
   bool takes_value;
 };
 
+// The options every command takes, which answer at once instead of running it.
+enum class TStandardOption { kNone, kHelp, kVersion };
+
 struct TArguments {
   // Each option given, by name, with its value (empty for a flag); the last
   // one given stands.
@@ -27,6 +31,9 @@ struct TArguments {
   // What is wrong with the command line, when something is: an option the
   // command does not take, or one whose value is missing.
   std::optional<std::string> problem;
+  // --help or --version, the first given: it ends the parse, as GNU tools
+  // answer it wherever it stands, whatever comes after it.
+  TStandardOption standard = TStandardOption::kNone;
 
   bool Has(std::string_view name) const { return options.contains(name); }
 };
@@ -40,8 +47,20 @@ enum class TOptionMark { kDash, kDoubleDash };
 // Every argument that carries mark is an option, wherever it stands, until
 // "--"; everything after "--" is an operand, "-x" included. A lone "-" is an
 // operand: it names standard input or output. known holds the options the
-// command takes.
+// command takes besides --help and --version, which every command takes.
 TArguments ParseArguments(const std::vector<std::string>& args, const std::vector<TOption>& known,
                           TOptionMark mark = TOptionMark::kDash);
+
+// Writes "ktw52-data (KTW52) VERSION" and its line end.
+void PrintVersion(std::ostream& out);
+
+// What a command's command line is answered with before the command runs,
+// as the exit status: a problem is told on err with the command's usage
+// line (synopsis), and gives kExitError; --help writes the usage line and a
+// pointer to the program's help on out, --version the version, and each
+// gives kExitOk, or throws std::system_error when out cannot be written.
+// Nothing when the command is to run.
+std::optional<int> AnswerFirst(const TArguments& parsed, std::string_view synopsis,
+                               std::ostream& out, std::ostream& err);
 
 }  // namespace ktw52data

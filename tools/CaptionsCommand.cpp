@@ -227,10 +227,7 @@ class TSurvey {
 int Captions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::string usage = std::string("usage: ") + kCaptionsSynopsis + "\n";
   const TArguments parsed = ParseArguments(args, {});
-  if (parsed.problem) {
-    err << "ktw52-data: " << *parsed.problem << '\n' << usage;
-    return kExitError;
-  }
+  if (const auto answer = AnswerFirst(parsed, kCaptionsSynopsis, out, err)) return *answer;
   if (parsed.operands.size() != 2) {
     err << usage;
     return kExitError;

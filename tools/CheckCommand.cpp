@@ -353,10 +353,7 @@ class TChecker {
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::string usage = std::string("usage: ") + kCheckSynopsis + "\n";
   const TArguments parsed = ParseArguments(args, {});
-  if (parsed.problem) {
-    err << "ktw52-data: " << *parsed.problem << '\n' << usage;
-    return kExitError;
-  }
+  if (const auto answer = AnswerFirst(parsed, kCheckSynopsis, out, err)) return *answer;
   const std::vector<std::string>& files = parsed.operands;
   if (files.size() != 2) {
     err << usage;

@@ -172,10 +172,7 @@ int Drill(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   // dash, never with two.
   const TArguments parsed =
       ParseArguments(args, {{"--generate", true}, {"--seed", true}}, TOptionMark::kDoubleDash);
-  if (parsed.problem) {
-    err << "ktw52-data: " << *parsed.problem << '\n' << kUsage;
-    return kExitError;
-  }
+  if (const auto answer = AnswerFirst(parsed, kDrillSynopsis, out, err)) return *answer;
   const bool generate = parsed.Has("--generate");
   if ((generate && !parsed.operands.empty()) || (!generate && parsed.Has("--seed"))) {
     err << "ktw52-data: --generate takes no reports, and --seed goes with it\n" << kUsage;

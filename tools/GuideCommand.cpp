@@ -199,10 +199,7 @@ void FillTemplate(const std::string& name, std::string_view rows, TBlockWriter& 
 int Guide(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::string usage = std::string("usage: ") + kGuideSynopsis + "\n";
   const TArguments parsed = ParseArguments(args, {});
-  if (parsed.problem) {
-    err << "ktw52-data: " << *parsed.problem << '\n' << usage;
-    return kExitError;
-  }
+  if (const auto answer = AnswerFirst(parsed, kGuideSynopsis, out, err)) return *answer;
   if (parsed.operands.size() > 1) {
     err << usage;
     return kExitError;

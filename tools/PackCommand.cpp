@@ -224,10 +224,7 @@ void PackFile(const std::string& source_name, const std::string& out_name, std::
 int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::string usage = std::string("usage: ") + kPackSynopsis + "\n";
   const TArguments parsed = ParseArguments(args, {{"--seed", true}});
-  if (parsed.problem) {
-    err << "ktw52-data: " << *parsed.problem << '\n' << usage;
-    return kExitError;
-  }
+  if (const auto answer = AnswerFirst(parsed, kPackSynopsis, out, err)) return *answer;
   std::uint32_t seed = TLineFileWriter::kDefaultSeed;
   if (const auto given = parsed.options.find("--seed"); given != parsed.options.end()) {
     const auto number = ParseSeed(given->second);

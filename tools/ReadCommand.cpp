@@ -65,10 +65,7 @@ int Read(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   // Only "--" marks an option, for report words such as "-RA" begin with a
   // dash, but none with two.
   const TArguments parsed = ParseArguments(args, {{"--why", false}}, TOptionMark::kDoubleDash);
-  if (parsed.problem) {
-    err << "ktw52-data: " << *parsed.problem << "\nusage: " << kReadSynopsis << '\n';
-    return kExitError;
-  }
+  if (const auto answer = AnswerFirst(parsed, kReadSynopsis, out, err)) return *answer;
   const std::vector<std::string>& words = parsed.operands;
   return RunReportingFailures(err, [&] {
     TReportPrinter printer(out, parsed.Has("--why"));

@@ -150,10 +150,7 @@ void Report(const std::string& shown_name, const TStreamedLoad& load, bool json,
 int Unpack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::string usage = std::string("usage: ") + kUnpackSynopsis + "\n";
   const TArguments parsed = ParseArguments(args, {{"--json", false}});
-  if (parsed.problem) {
-    err << "ktw52-data: " << *parsed.problem << '\n' << usage;
-    return kExitError;
-  }
+  if (const auto answer = AnswerFirst(parsed, kUnpackSynopsis, out, err)) return *answer;
   if (parsed.operands.size() != 1) {
     err << usage;
     return kExitError;

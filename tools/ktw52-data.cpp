@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Arguments.h"
 #include "Commands.h"
 
 namespace {
@@ -59,12 +60,13 @@ void PrintHelp(std::ostream& out) {
          "  --generate COUNT  drill's number of lines to draw\n"
          "  --json     unpack's lines with the load status, error and messages as JSON\n"
          "  --why      read's third column: the rule behind each group's values\n"
-         "  --help     print this help and exit\n"
+         "  --help     print this help and exit; after a command, its usage line\n"
          "  --version  print the version and exit\n"
          "\n"
-         "Options go anywhere among the file names; -- ends them. For read and drill\n"
-         "only an argument that begins with -- is an option, so a word such as -RA is\n"
-         "report text; a lone - as the only word is standard input.\n"
+         "Options go anywhere among the file names, --help and --version after a\n"
+         "command too; -- ends them. For read and drill only an argument that begins\n"
+         "with -- is an option, so a word such as -RA is report text; a lone - as the\n"
+         "only word is standard input.\n"
          "A SOURCE, OUT, FILE or TEMPLATE of - is standard input or standard output.\n"
          "Exit status: 0 done, 1 a load with a problem status, a broken content rule,\n"
          "a remark group read as ? or a guide's example not read as one group, 2 an I/O\n"
@@ -93,7 +95,7 @@ int Dispatch(const std::vector<std::string>& args) {
     return ktw52data::kExitOk;
   }
   if (args[0] == "--version") {
-    std::cout << "ktw52-data (KTW52) " << KTW52_VERSION << "\n";
+    ktw52data::PrintVersion(std::cout);
     ktw52data::FinishOutput(std::cout);
     return ktw52data::kExitOk;
   }

@@ -202,4 +202,16 @@ TEST_F(HelpAndManualTest, TheToolTakesEveryCommandTheyName) {
   }
 }
 
+// Each command they name answers --help after it with the synopsis they give.
+TEST_F(HelpAndManualTest, EachCommandGivesItsOwnSynopsisForHelp) {
+  for (const std::string& synopsis : help_.synopses) {
+    const std::string command = FirstWord(synopsis.substr(synopsis.find(' ') + 1));
+    SCOPED_TRACE(command);
+    const TProcess run = RunTool({command, "--help"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(SplitLines(run.out).front(), "usage: " + synopsis);
+  }
+}
+
 }  // namespace

@@ -42,6 +42,11 @@ TEST_F(ToolTest, HelpAndVersionGoToStandardOutputAndBadCommandsAreNamed) {
     std::string err;  // all of standard error
   };
   const std::string try_help = "Try 'ktw52-data --help' for more information.\n";
+  const std::string version = std::string("ktw52-data (KTW52) ") + KTW52_VERSION + "\n";
+  const auto usage_of = [](const char* synopsis) {
+    return std::string("usage: ") + synopsis +
+           "\nRun 'ktw52-data --help' for every command and option.\n";
+  };
   const Case kCases[] = {
       {{"--help"}, 0, kUsage + "Packs and reads...", ""},
       {{"--version"}, 0, std::string("ktw52-data (KTW52) ") + KTW52_VERSION + "\n", ""},
@@ -51,9 +56,33 @@ TEST_F(ToolTest, HelpAndVersionGoToStandardOutputAndBadCommandsAreNamed) {
        2,
        "",
        "ktw52-data: unknown option '--frobnicate'\n" + kUsage + try_help},
+      // After a command, wherever options stand; the first of them answers.
+      {{"pack", "--help"}, 0, usage_of(ktw52data::kPackSynopsis), ""},
+      {{"unpack", "QSet.bin", "--help"}, 0, usage_of(ktw52data::kUnpackSynopsis), ""},
+      {{"check", "--help", "--bogus"}, 0, usage_of(ktw52data::kCheckSynopsis), ""},
+      {{"captions", "q.txt", "--help", "c.txt"}, 0, usage_of(ktw52data::kCaptionsSynopsis), ""},
+      {{"read", "RMK", "-RA", "--help"}, 0, usage_of(ktw52data::kReadSynopsis), ""},
+      {{"guide", "--help"}, 0, usage_of(ktw52data::kGuideSynopsis), ""},
+      {{"drill", "--generate", "5", "--help"}, 0, usage_of(ktw52data::kDrillSynopsis), ""},
+      {{"pack", "q.txt", "--version", "out.bin"}, 0, version, ""},
+      {{"read", "--version", "RMK"}, 0, version, ""},
+      {{"check", "--bogus", "--help"},
+       2,
+       "",
+       "ktw52-data: unknown option '--bogus'\nusage: " + std::string(ktw52data::kCheckSynopsis) +
+           "\n"},
+      {{"guide", "--help=all"},
+       2,
+       "",
+       "ktw52-data: option '--help' takes no value\nusage: " +
+           std::string(ktw52data::kGuideSynopsis) + "\n"},
+      // After --, --help is a report word.
+      {{"read", "--", "--help"}, 1, "--help\t?\n\n", ""},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.args.empty() ? "no arguments" : c.args[0]);
+    std::string named;
+    for (const std::string& arg : c.args) named += " " + arg;
+    SCOPED_TRACE(c.args.empty() ? "no arguments" : named);
     const TProcess run = RunTool(c.args);
     EXPECT_EQ(run.code, c.code);
     if (c.out.ends_with("...")) {
@@ -349,6 +378,8 @@ TEST_F(ToolTest, EachCommandSaysAFailedWriteOfItsOutputAndGivesTwo) {
       {"pack", questions, "-"},
       {"--help"},
       {"--version"},
+      {"pack", "--help"},
+      {"read", "--version"},
   };
   for (const Lines& args : kCases) {
     SCOPED_TRACE(args[0] + " " + args.back());
