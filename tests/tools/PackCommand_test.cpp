@@ -495,6 +495,8 @@ TEST_F(PackProcessTest, ReplacedOutputKeepsItsModeAndANewOneFollowsTheUmask) {
 // needs root; elsewhere the test is left out.
 TEST_F(PackProcessTest, WithoutProcThePackNamesItsFileFromTheStartAndSucceeds) {
   if (geteuid() != 0) GTEST_SKIP() << "unmounting /proc needs root";
+  // The sanitizers' runtime reads /proc itself, and fails without it.
+  if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer needs /proc";
   constexpr int kCannotUnmount = 125;
   const auto without_proc = [] {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
