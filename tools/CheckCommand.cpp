@@ -2,6 +2,8 @@
 // captions, applied to the packed files exactly as the quiz reads them.
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "Arguments.h"
 #include "CD81pvn.h"
 #include "Commands.h"
+#include "DistinctStrings.h"
 #include "LoadedFile.h"
 #include "QuizRules.h"
 #include "Remarks.h"
@@ -24,29 +27,86 @@ namespace {
 // would cost buttons that serve many other answers.
 constexpr std::size_t kMinBuildablePercent = 80;
 
-// One file's lines, header first, as the store keeps them, with the length
-// of each in the file and whether the last one had its line end.
-struct TCheckedFile {
-  std::vector<std::string> lines;
-  std::vector<std::size_t> lengths;
-  bool last_line_ended;
+// What a first read of a file leaves for the rules that look at it whole:
+// its load, its number of lines, the header line and the last line as the
+// store keeps them, the lines too long for the store (a file the reader
+// takes has at most 4096 of them), and, for the captions, the lines the
+// rules look at one by one. The other lines are looked at as a later read
+// brings them, so no more of a file is held however many lines it has.
+struct TFileFacts {
+  struct TLongLine {
+    std::size_t line;
+    std::string start;
+    std::size_t length;
+  };
+  TStreamedLoad load;
+  std::size_t line_count = 0;
+  std::string header;
+  std::string last_line;
+  std::vector<TLongLine> long_lines;
+  std::vector<std::string> first_lines;
 };
 
-// The file, or nothing when the load failed or left a problem status: a file
-// the quiz cannot read cleanly is not worth checking.
-std::optional<TCheckedFile> Load(const std::string& raw_name, std::ostream& err) {
-  const TLoadedFile load = LoadLineFile(raw_name);
-  const std::string file_name = QuotedName(raw_name);
+// What a rule about a whole line shows of it: its start.
+std::string LineStart(const std::string& line) {
+  constexpr std::size_t kShown = 32;
+  return line.size() <= kShown ? line : line.substr(0, kShown) + "...";
+}
+
+// The first read of file, keeping its first kept_lines lines whole.
+TFileFacts FirstRead(TDataFile& file, std::size_t kept_lines) {
+  TFileFacts facts;
+  TStoredLines lines([&facts, kept_lines](const std::string& line, std::size_t length) {
+    if (facts.line_count == 0) facts.header = line;
+    if (facts.line_count < kept_lines) facts.first_lines.push_back(line);
+    if (length > scrambled::TLineStore::kMaxLineRead) {
+      facts.long_lines.push_back({facts.line_count, LineStart(line), length});
+    }
+    facts.last_line = line;
+    ++facts.line_count;
+  });
+  facts.load = file.Stream(lines);
+  return facts;
+}
+
+// Whether the load is clean; otherwise says why on err, for a file the quiz
+// cannot read cleanly is not worth checking. The reader's messages come
+// first either way.
+bool LoadedCleanly(const std::string& file_name, const TStreamedLoad& load, std::ostream& err) {
   for (const std::string& message : load.messages) err << file_name << ": " << message << '\n';
   if (load.error) {
     err << file_name << ": " << IoErrorText(*load.error) << '\n';
-    return std::nullopt;
+    return false;
   }
   if (load.status != CD81pvn::kStatusClean) {
     err << file_name << ": load status " << load.status << '\n';
-    return std::nullopt;
+    return false;
   }
-  return TCheckedFile{load.store.Lines(), load.lengths, load.last_line_ended};
+  return true;
+}
+
+// Reads the file again, from its start, handing each line to
+// on_line(line, text). A read that fails, or finds another number of lines
+// than the first, says so on err and gives false: the file has changed
+// under the check, whose findings then hold for neither file.
+template <typename TOnLine>
+bool ReadAgain(TDataFile& file, const std::string& file_name, std::size_t line_count,
+               std::ostream& err, TOnLine on_line) {
+  std::size_t line = 0;
+  TStoredLines lines([&](const std::string& text, std::size_t) {
+    if (line < line_count) on_line(line, text);
+    ++line;
+  });
+  const TStreamedLoad load = file.Stream(lines);
+  if (load.error) {
+    err << file_name << ": " << IoErrorText(*load.error) << '\n';
+    return false;
+  }
+  if (line != line_count) {
+    err << file_name << ": the file changed while it was checked\n";
+    return false;
+  }
+  return true;
 }
 
 bool IsLowerCaseWord(std::string_view word) {
@@ -83,30 +143,32 @@ std::optional<unsigned char> FirstControl(std::string_view text) {
 // only where the file was damaged; the header line is not decoded.
 constexpr char kUndecodableMark = '*';
 
-// What a rule about a whole line shows of it: its start.
-std::string LineStart(const std::string& line) {
-  constexpr std::size_t kShown = 32;
-  return line.size() <= kShown ? line : line.substr(0, kShown) + "...";
-}
-
 class TChecker {
  public:
-  TChecker(std::string questions_name, std::string captions_name, std::ostream& err)
+  // The file names as messages show them; question_lines is the number of
+  // lines of the question set, the header included.
+  TChecker(std::string questions_name, std::string captions_name, std::size_t question_lines,
+           std::ostream& err)
       : questions_name_(std::move(questions_name)),
         captions_name_(std::move(captions_name)),
+        question_lines_(question_lines),
+        typed_(question_lines),
+        unread_(question_lines),
         err_(err) {}
 
-  void CheckCaptions(const std::vector<std::string>& captions) {
-    if (captions.size() != QuizRules::kWordButtonCount) {
-      const std::size_t line = std::min(captions.size(), QuizRules::kWordButtonCount);
-      Fail(captions_name_, line, line < captions.size() ? captions[line] : "", "caption-count",
-           "the file has " + std::to_string(captions.size()) + " captions, the grid " +
+  // The captions file's first lines, the grid's and the one after it, and
+  // how many the file has.
+  void CheckCaptions(const std::vector<std::string>& first_lines, std::size_t count) {
+    if (count != QuizRules::kWordButtonCount) {
+      const std::size_t line = std::min(count, QuizRules::kWordButtonCount);
+      Fail(captions_name_, line, line < count ? first_lines[line] : "", "caption-count",
+           "the file has " + std::to_string(count) + " captions, the grid " +
                std::to_string(QuizRules::kWordButtonCount) + " buttons");
     }
     // Lines past the grid are loaded but shown nowhere, so they build nothing.
     shown_captions_.assign(
-        captions.begin(),
-        captions.begin() + std::min(captions.size(), QuizRules::kWordButtonCount));
+        first_lines.begin(),
+        first_lines.begin() + std::min(first_lines.size(), QuizRules::kWordButtonCount));
     for (std::size_t line = 0; line < shown_captions_.size(); ++line) {
       const std::string& caption = shown_captions_[line];
       if (!IsLowerCaseWord(caption)) {
@@ -126,58 +188,68 @@ class TChecker {
     }
   }
 
-  void CheckQuestions(const std::vector<std::string>& questions) {
-    std::map<std::string, std::size_t> code_lines;
-    for (std::size_t line = 0; line < questions.size(); ++line) {
-      const std::string& text = questions[line];
-      const QuizRules::TQuestionLine parts = QuizRules::SplitQuestionLine(text);
-      if (!parts.has_separator) {
-        Fail(questions_name_, line, text, "separator",
-             "a question line is the code, a backslash, then the answer");
-        continue;
-      }
-      const std::string code(parts.question);
-      const std::string answer(parts.answer);
-      // The header line is checked whole, with the file's limits.
-      if (line > 0) CheckShowable(questions_name_, line, code, "the code", false);
-      CheckEnterable(line, code, answer, questions.size());
-      if (code.empty()) {
-        Fail(questions_name_, line, text, "code", "the code before the backslash is empty");
-      } else if (QuizRules::Trim(code).empty()) {
-        Fail(questions_name_, line, code, "code-blank", "the code is blanks only");
-      } else if (const auto [first, is_new] = code_lines.emplace(code, line); !is_new) {
-        Fail(questions_name_, line, code, "code-unique",
-             "line " + std::to_string(first->second) + " has the same code");
-      }
-      if (answer.empty()) {
-        Fail(questions_name_, line, text, "answer", "the answer after the backslash is empty");
-        continue;
-      }
-      CheckAnswer(line, answer);
-      CheckReading(line, code, answer);
+  // One line of the question set, in line order, after the captions.
+  void CheckQuestion(std::size_t line, const std::string& text) {
+    const QuizRules::TQuestionLine parts = QuizRules::SplitQuestionLine(text);
+    if (!parts.has_separator) {
+      Fail(questions_name_, line, text, "separator",
+           "a question line is the code, a backslash, then the answer");
+      return;
     }
+    const std::string code(parts.question);
+    const std::string answer(parts.answer);
+    // The header line is checked whole, with the file's limits.
+    if (line > 0) CheckShowable(questions_name_, line, code, "the code", false);
+    CheckEnterable(line, code, answer);
+    if (code.empty()) {
+      Fail(questions_name_, line, text, "code", "the code before the backslash is empty");
+    } else if (QuizRules::Trim(code).empty()) {
+      Fail(questions_name_, line, code, "code-blank", "the code is blanks only");
+    } else if (const auto [number, is_new] = codes_.Insert(code); !is_new) {
+      Fail(questions_name_, line, code, "code-unique",
+           "line " + std::to_string(code_lines_[number]) + " has the same code");
+    } else {
+      code_lines_.push_back(static_cast<std::uint32_t>(line));
+    }
+    if (answer.empty()) {
+      Fail(questions_name_, line, text, "answer", "the answer after the backslash is empty");
+      return;
+    }
+    CheckAnswer(line, answer);
+    CheckReading(line, code, answer);
   }
 
-  // The codes that are not one group the remark reader reads, on out: each
+  // Whether some answer needs typing, or some code is not one group the
+  // reader reads: each has its line on out, in a read of its own.
+  bool AnyTyped() const { return answers_ > BuildableAnswers(); }
+  bool AnyUnread() const { return unread_count_ > 0; }
+
+  // A line whose code is not one group the remark reader reads, on out: each
   // such line says in the source why it is asked all the same.
-  void ListUnreadCodes(std::ostream& out) const {
-    for (const auto& [line, code] : unread_codes_) {
-      out << Where(questions_name_, line) << ": \"" << code
-          << "\": note: the remark reader does not read it as one group\n";
-    }
+  void ListUnreadCode(std::size_t line, const std::string& text, std::ostream& out) const {
+    if (!unread_[line]) return;
+    out << Where(questions_name_, line) << ": \"" << QuizRules::SplitQuestionLine(text).question
+        << "\": note: the remark reader does not read it as one group\n";
   }
 
-  // Lists the answers the buttons cannot build with the words to type, on
-  // out, and fails when they leave fewer than kMinBuildablePercent built.
-  void CheckBuildableShare(std::ostream& out) {
-    for (const TUnbuilt& unbuilt : unbuilt_) {
-      out << Where(questions_name_, unbuilt.line) << ": \"" << unbuilt.answer
-          << "\": typed: " << Joined(unbuilt.lacking) << '\n';
-    }
+  // A line whose answer the buttons cannot build, with the words to type, on
+  // out.
+  void ListTypedAnswer(std::size_t line, const std::string& text, std::ostream& out) const {
+    if (!typed_[line]) return;
+    const std::string_view answer = QuizRules::SplitQuestionLine(text).answer;
+    out << Where(questions_name_, line) << ": \"" << answer
+        << "\": typed: " << Joined(LackingWords(answer)) << '\n';
+  }
+
+  // Warns when the buttons build fewer than kMinBuildablePercent of the
+  // answers; the others are listed with the words they lack.
+  void CheckBuildableShare() {
     if (BuildableAnswers() * 100 < answers_ * kMinBuildablePercent) {
-      err_ << questions_name_ << ": warning: buildable: " << BuildableAnswers() << " of "
-           << answers_ << " answers build from the buttons, fewer than " << kMinBuildablePercent
-           << " %; the others are listed with the words they lack\n";
+      Say(questions_name_ + ": warning: buildable: " + std::to_string(BuildableAnswers()) + " of " +
+          std::to_string(answers_) + " answers build from the buttons, fewer than " +
+          std::to_string(kMinBuildablePercent) +
+          " %; the others are listed with the words they lack\n");
+      FlushMessages();
       ++warnings_;
     }
   }
@@ -185,19 +257,16 @@ class TChecker {
   // The limits of the reader and the store, in either file: a line longer
   // than the store gives back, a header line with a byte the quiz cannot
   // show, and a last line without its line end.
-  void CheckReaderLimits(const std::string& file_name, const TCheckedFile& file) {
-    const std::vector<std::string>& lines = file.lines;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-      if (file.lengths[line] > scrambled::TLineStore::kMaxLineRead) {
-        Fail(file_name, line, LineStart(lines[line]), "line-length",
-             "the line has " + std::to_string(file.lengths[line]) +
-                 " characters; the quiz gets only the first " +
-                 std::to_string(scrambled::TLineStore::kMaxLineRead));
-      }
+  void CheckReaderLimits(const std::string& file_name, const TFileFacts& file) {
+    for (const TFileFacts::TLongLine& long_line : file.long_lines) {
+      Fail(file_name, long_line.line, long_line.start, "line-length",
+           "the line has " + std::to_string(long_line.length) +
+               " characters; the quiz gets only the first " +
+               std::to_string(scrambled::TLineStore::kMaxLineRead));
     }
-    if (!lines.empty()) CheckShowable(file_name, 0, lines[0], "the header line");
-    if (!file.last_line_ended) {
-      Fail(file_name, lines.size() - 1, LineStart(lines.back()), "line-end", kCutShortWarning);
+    if (file.line_count > 0) CheckShowable(file_name, 0, file.header, "the header line");
+    if (!file.load.last_line_ended) {
+      Fail(file_name, file.line_count - 1, LineStart(file.last_line), "line-end", kCutShortWarning);
     }
   }
 
@@ -211,19 +280,30 @@ class TChecker {
     }
   }
 
+  // Hands on the messages gathered, before anything else is written.
+  void FlushMessages() {
+    err_ << said_;
+    said_.clear();
+  }
+
   std::size_t Failures() const { return failures_; }
   std::size_t Warnings() const { return warnings_; }
   std::size_t UsedCaptions() const { return used_captions_.size(); }
   std::size_t Answers() const { return answers_; }
-  std::size_t BuildableAnswers() const { return answers_ - unbuilt_.size(); }
+  std::size_t BuildableAnswers() const { return answers_ - typed_count_; }
 
  private:
-  // An answer that needs typing, and the words it needs.
-  struct TUnbuilt {
-    std::size_t line;
-    std::string answer;
+  // The words of answer that no caption bears, each once, in their order.
+  std::vector<std::string> LackingWords(std::string_view answer) const {
     std::vector<std::string> lacking;
-  };
+    for (std::string& word : QuizRules::CaptionWordsOf(answer)) {
+      if (!caption_lines_.contains(word) &&
+          std::find(lacking.begin(), lacking.end(), word) == lacking.end()) {
+        lacking.push_back(std::move(word));
+      }
+    }
+    return lacking;
+  }
 
   void CheckShowable(const std::string& file_name, std::size_t line, const std::string& text,
                      const std::string& what, bool controls = true) {
@@ -239,8 +319,8 @@ class TChecker {
   // shows clear of the widest index of a set of line_count lines, and a code
   // and an answer without control characters or the mark of an undecodable
   // byte.
-  void CheckEnterable(std::size_t line, const std::string& code, const std::string& answer,
-                      std::size_t line_count) {
+  void CheckEnterable(std::size_t line, const std::string& code, const std::string& answer) {
+    const std::size_t line_count = question_lines_;
     if (code.size() > QuizRules::kMaxCodeLength) {
       Fail(questions_name_, line, LineStart(code), "code-fits",
            "the code has " + std::to_string(code.size()) +
@@ -281,7 +361,7 @@ class TChecker {
     if (answer.find("  ") != std::string::npos) {
       Fail(questions_name_, line, answer, "blanks", "the answer holds a doubled space");
     }
-    std::vector<std::string> lacking;
+    bool lacks_a_caption = false;
     for (const std::string& word : QuizRules::CaptionWordsOf(answer)) {
       if (std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
         Fail(questions_name_, line, word, "lower-case",
@@ -289,12 +369,15 @@ class TChecker {
       }
       if (caption_lines_.contains(word)) {
         used_captions_.insert(word);
-      } else if (std::find(lacking.begin(), lacking.end(), word) == lacking.end()) {
-        lacking.push_back(word);
+      } else {
+        lacks_a_caption = true;
       }
     }
     ++answers_;
-    if (!lacking.empty()) unbuilt_.push_back({line, answer, std::move(lacking)});
+    if (lacks_a_caption) {
+      typed_[line] = true;
+      ++typed_count_;
+    }
   }
 
   // A code the reader reads as one group must have the reader's reading as
@@ -302,7 +385,8 @@ class TChecker {
   void CheckReading(std::size_t line, const std::string& code, const std::string& answer) {
     const std::vector<Remarks::TGroup> groups = Remarks::Read(code);
     if (groups.size() != 1 || groups[0].text != code || groups[0].reading == Remarks::kUnread) {
-      unread_codes_.emplace_back(line, code);
+      unread_[line] = true;
+      ++unread_count_;
       return;
     }
     if (answer != groups[0].reading) {
@@ -321,7 +405,7 @@ class TChecker {
 
   void Fail(const std::string& file_name, std::size_t line, const std::string& token,
             std::string_view rule, const std::string& why) {
-    err_ << Where(file_name, line) << ": \"" << token << "\": " << rule << ": " << why << '\n';
+    Say(Where(file_name, line) + ": \"" + token + "\": " + std::string(rule) + ": " + why + '\n');
     ++failures_;
   }
 
@@ -329,21 +413,39 @@ class TChecker {
   // all the same, so it is told but fails nothing.
   void Warn(const std::string& file_name, std::size_t line, const std::string& token,
             std::string_view rule, const std::string& why) {
-    err_ << Where(file_name, line) << ": \"" << token << "\": warning: " << rule << ": " << why
-         << '\n';
+    Say(Where(file_name, line) + ": \"" + token + "\": warning: " + std::string(rule) + ": " + why +
+        '\n');
     ++warnings_;
+  }
+
+  // A set of millions of lines may break a rule on each, and standard error
+  // takes each write at once: the messages go out in blocks instead.
+  void Say(const std::string& message) {
+    said_ += message;
+    if (said_.size() >= kSaidBlock) FlushMessages();
   }
 
   std::string questions_name_;
   std::string captions_name_;
+  std::size_t question_lines_;
+  // Each code met and the line that bears it first.
+  TDistinctStrings codes_;
+  std::deque<std::uint32_t> code_lines_;
+  // Which lines have an answer that needs typing, and which a code the
+  // reader does not read as one group: a bit each, listed in reads of their
+  // own.
+  std::vector<bool> typed_;
+  std::vector<bool> unread_;
+  std::size_t typed_count_ = 0;
+  std::size_t unread_count_ = 0;
   std::ostream& err_;
+  static constexpr std::size_t kSaidBlock = 1 << 16;
+  std::string said_;
   std::vector<std::string> shown_captions_;
   // Each caption and the first line that bears it.
-  std::map<std::string, std::size_t> caption_lines_;
+  std::map<std::string, std::size_t, std::less<>> caption_lines_;
   std::set<std::string> used_captions_;
   std::size_t answers_ = 0;
-  std::vector<TUnbuilt> unbuilt_;
-  std::vector<std::pair<std::size_t, std::string>> unread_codes_;
   std::size_t failures_ = 0;
   std::size_t warnings_ = 0;
 };
@@ -359,29 +461,55 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     err << usage;
     return kExitError;
   }
-  const auto questions = Load(files[0], err);
-  const auto captions = Load(files[1], err);
-  if (!questions || !captions) return kExitError;
+  TDataFile questions(files[0]);
+  TDataFile captions(files[1]);
+  const std::string questions_name = QuotedName(files[0]);
+  const std::string captions_name = QuotedName(files[1]);
+  // The captions' lines past the grid are counted, and the first of them
+  // named when there are too many.
+  const TFileFacts question_facts = FirstRead(questions, 0);
+  const TFileFacts caption_facts = FirstRead(captions, QuizRules::kWordButtonCount + 1);
+  const bool questions_clean = LoadedCleanly(questions_name, question_facts.load, err);
+  if (!LoadedCleanly(captions_name, caption_facts.load, err) || !questions_clean) {
+    return kExitError;
+  }
 
-  TChecker checker(QuotedName(files[0]), QuotedName(files[1]), err);
-  checker.CheckReaderLimits(QuotedName(files[0]), *questions);
-  checker.CheckReaderLimits(QuotedName(files[1]), *captions);
-  checker.CheckCaptions(captions->lines);
-  checker.CheckQuestions(questions->lines);
-  checker.CheckEveryCaptionUsed();
+  const std::size_t question_lines = question_facts.line_count;
+  const std::size_t caption_lines = caption_facts.line_count;
+  TChecker checker(questions_name, captions_name, question_lines, err);
+  checker.CheckReaderLimits(questions_name, question_facts);
+  checker.CheckReaderLimits(captions_name, caption_facts);
+  checker.CheckCaptions(caption_facts.first_lines, caption_lines);
+  const auto read_questions_again = [&](auto on_line) {
+    return ReadAgain(questions, questions_name, question_lines, err, on_line);
+  };
+  const bool questions_read = read_questions_again(
+      [&](std::size_t line, const std::string& text) { checker.CheckQuestion(line, text); });
+  if (questions_read) checker.CheckEveryCaptionUsed();
+  checker.FlushMessages();
+  if (!questions_read) return kExitError;
+  bool read_again = true;
   const int written = RunReportingFailures(err, [&] {
-    checker.CheckBuildableShare(out);
-    checker.ListUnreadCodes(out);
-    if (checker.Failures() == 0) {
+    if (checker.AnyTyped()) {
+      read_again = read_questions_again([&](std::size_t line, const std::string& text) {
+        checker.ListTypedAnswer(line, text, out);
+      });
+    }
+    checker.CheckBuildableShare();
+    if (read_again && checker.AnyUnread()) {
+      read_again = read_questions_again([&](std::size_t line, const std::string& text) {
+        checker.ListUnreadCode(line, text, out);
+      });
+    }
+    if (read_again && checker.Failures() == 0) {
       // Clean content has at least one answer: the header line's.
-      out << "ktw52-data check: clean: " << questions->lines.size() << " questions, "
-          << captions->lines.size() << " captions, " << checker.BuildableAnswers() << " of "
-          << checker.Answers() << " answers buildable ("
-          << checker.BuildableAnswers() * 100 / checker.Answers() << " %), "
-          << checker.UsedCaptions() << " of " << captions->lines.size() << " captions used\n";
+      out << "ktw52-data check: clean: " << question_lines << " questions, " << caption_lines
+          << " captions, " << checker.BuildableAnswers() << " of " << checker.Answers()
+          << " answers buildable (" << checker.BuildableAnswers() * 100 / checker.Answers()
+          << " %), " << checker.UsedCaptions() << " of " << caption_lines << " captions used\n";
     }
     FinishOutput(out);
-    return kExitOk;
+    return read_again ? kExitOk : kExitError;
   });
   if (written != kExitOk) return written;
   if (checker.Warnings() > 0) {

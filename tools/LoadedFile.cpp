@@ -2,6 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "LoadedFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
 namespace ktw52data {
 namespace {
 
@@ -55,6 +62,52 @@ TStreamedLoad StreamLineFile(const std::string& file_name, CD81pvn::TLineSink& s
 }
 
 TStreamedLoad StreamLineFile(int fd, CD81pvn::TLineSink& sink) { return Stream(fd, sink); }
+
+// The reader tells a missing file from a missing folder on the way, as the
+// runtime does; so does this open, the reader's own but for the descriptor
+// it leaves open.
+TDataFile::TDataFile(const std::string& file_name) {
+  const int fd = open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    std::error_code ignored;
+    const auto folder = std::filesystem::path(file_name).parent_path();
+    open_error_ = scrambled::InOutError::FromSystemError(
+        error, folder.empty() || std::filesystem::is_directory(folder, ignored));
+    return;
+  }
+  struct stat status {};
+  if (fstat(fd, &status) != 0) {
+    open_error_ = scrambled::InOutError::FromSystemError(errno, true);
+  } else if (!S_ISREG(status.st_mode)) {
+    // A FIFO or a device may block or never end, and a folder has no bytes.
+    open_error_ = scrambled::InOutError(scrambled::kFileAccessDenied);
+  } else if (static_cast<std::uint64_t>(status.st_size) > scrambled::kMaxDataFileBytes) {
+    open_error_ = scrambled::InOutError(scrambled::kFileTooLarge);
+  } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    open_error_ = scrambled::InOutError::FromSystemError(errno, true);
+  } else {
+    fd_ = fd;
+    return;
+  }
+  close(fd);
+}
+
+TDataFile::~TDataFile() {
+  if (fd_ >= 0) close(fd_);
+}
+
+TStreamedLoad TDataFile::Stream(CD81pvn::TLineSink& sink) {
+  TStreamedLoad load;
+  if (open_error_) {
+    load.error = open_error_;
+  } else if (lseek(fd_, 0, SEEK_SET) != 0) {
+    load.error = scrambled::InOutError::FromSystemError(errno, true);
+  } else {
+    load = StreamLineFile(fd_, sink);
+  }
+  return load;
+}
 
 TLoadedFile LoadLineFile(const std::string& file_name) {
   TLoadedFile load;

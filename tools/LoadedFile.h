@@ -3,9 +3,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "CD81pvn.h"
@@ -31,6 +34,66 @@ struct TStreamedLoad {
 TStreamedLoad StreamLineFile(const std::string& file_name, CD81pvn::TLineSink& sink);
 // The same from an open descriptor: a regular file or a pipe.
 TStreamedLoad StreamLineFile(int fd, CD81pvn::TLineSink& sink);
+
+// A data file opened once and read from its start as often as a command
+// needs, for the commands that look at a file more than once without holding
+// its lines: every read sees the same file, whatever becomes of its name
+// meanwhile (a pack that replaces it, say).
+class TDataFile {
+ public:
+  // Opens file_name as the reader opens a data file. A failure is not thrown
+  // but kept, and each read gives the reader's own error for it: a file that
+  // is not there, anything but a regular file, a file past the largest the
+  // reader takes.
+  explicit TDataFile(const std::string& file_name);
+  ~TDataFile();
+  TDataFile(const TDataFile&) = delete;
+  TDataFile& operator=(const TDataFile&) = delete;
+
+  // Reads the file from its start into sink, as StreamLineFile does.
+  TStreamedLoad Stream(CD81pvn::TLineSink& sink);
+
+ private:
+  int fd_ = -1;
+  std::optional<scrambled::InOutError> open_error_;
+};
+
+// A sink that hands each line on as a store keeps it, on_line(line, length):
+// whole when it came whole, else its first kMaxLineRead characters, with
+// its length in the file. It holds no more than those characters of a line.
+template <typename TOnLine>
+class TStoredLines final : public CD81pvn::TLineSink {
+ public:
+  explicit TStoredLines(TOnLine on_line) : on_line_(std::move(on_line)) {}
+  void AddPart(std::string_view chars) override {
+    in_parts_ = true;
+    length_ += chars.size();
+    Keep(chars);
+  }
+  void Add(const std::string& line) override {
+    if (!in_parts_) {
+      on_line_(line, line.size());
+      return;
+    }
+    Keep(line);
+    on_line_(start_, length_ + line.size());
+    start_.clear();
+    length_ = 0;
+    in_parts_ = false;
+  }
+
+ private:
+  void Keep(std::string_view chars) {
+    const std::size_t room = scrambled::TLineStore::kMaxLineRead - start_.size();
+    start_.append(chars.substr(0, std::min(room, chars.size())));
+  }
+
+  TOnLine on_line_;
+  // Of the line that comes in parts, its start and its characters so far.
+  bool in_parts_ = false;
+  std::string start_;
+  std::size_t length_ = 0;
+};
 
 struct TLoadedFile : TStreamedLoad {
   // The lines read; after an I/O error, those added before it. A line that

@@ -1,11 +1,18 @@
 // Tests of ktw52-data check: each content rule fires on the line and token
 // that break it, clean content passes, and files that do not load are refused.
 // SPDX-License-Identifier: MIT
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
 
 #include "LineFileWriter.h"
 #include "QuizRules.h"
+#include "RuntimeErrors.h"
 #include "ToolFixture.h"
+#include "ToolProcess.h"
 
 namespace {
 
@@ -472,6 +479,85 @@ TEST_F(CheckTest, EachLimitOfTheReaderNamesItsFileLineAndRule) {
     const auto run = Run(ktw52data::Check, {paths[0], paths[1]});
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+  }
+}
+
+// A data file of as many lines as next gives before it would pass the
+// largest file the quiz reads, written as it is packed.
+std::string PackUpToTheBound(const std::string& path, const std::string& header,
+                             const std::function<std::string(std::size_t)>& next) {
+  std::ofstream file(path, std::ios::binary);
+  ktw52data::TLineFileWriter writer(header);
+  std::size_t written = 0;
+  // Room for the longest line's records and fillers.
+  constexpr std::size_t kRoom = 64;
+  for (std::size_t line = 1; written + writer.Bytes().size() + kRoom < scrambled::kMaxDataFileBytes;
+       ++line) {
+    writer.AddLine(next(line));
+    if (writer.Bytes().size() >= (1 << 20)) {
+      written += writer.Bytes().size();
+      file << writer.Bytes();
+      writer.ClearBytes();
+    }
+  }
+  file << writer.Bytes();
+  return path;
+}
+
+// Codes of one to four letters and digits, each once.
+std::string ShortCode(std::size_t number) {
+  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr std::size_t kCount = sizeof kChars - 1;
+  std::string code;
+  for (std::size_t rest = number;; rest = rest / kCount - 1) {
+    code += kChars[rest % kCount];
+    if (rest < kCount) break;
+  }
+  return code;
+}
+
+// Of a question set or captions as large as the quiz reads, of the shortest
+// lines, check holds no line and nothing per line but a bit or two and each
+// code once, so the run stays within 64 MiB, where holding the lines took
+// several hundred. Each line of them breaks a rule or needs typing, so the
+// messages go nowhere. The sanitizer's runtime alone takes more than the
+// bound.
+TEST_F(CheckTest, SixteenMebibytesOfTheShortestLinesAreCheckedInBoundedMemory) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer's runtime takes more than that";
+  constexpr long kBoundKib = 64 * 1024;
+  const std::string captions = PackLines("ButtonText.bin", FiftySixCaptions());
+  const std::string questions = PackLines("QSet.bin", CleanQuestions());
+  const std::string empty_lines =
+      PackUpToTheBound(PathOf("empty.bin"), "HD\\aa", [](std::size_t) { return ""; });
+  const std::string distinct_codes = PackUpToTheBound(
+      PathOf("codes.bin"), "HD\\aa", [](std::size_t line) { return ShortCode(line) + "\\a"; });
+  const std::string empty_captions =
+      PackUpToTheBound(PathOf("captions.bin"), "aa", [](std::size_t) { return ""; });
+  struct Case {
+    const char* name;
+    std::string questions;
+    std::string captions;
+  };
+  const Case kCases[] = {
+      {"empty question lines", empty_lines, captions},
+      {"a code of one to four characters a line, each once", distinct_codes, captions},
+      {"empty caption lines", questions, empty_captions},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TToolProcess tool(
+        {"check", c.questions, c.captions},
+        [] {
+          dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+          dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        },
+        TPeak::kMeasured);
+    const TProcess run = tool.Wait(std::chrono::minutes(2));
+    EXPECT_FALSE(run.signaled) << "signal " << run.code;
+    EXPECT_EQ(run.code, ktw52data::kExitProblem);
+    ASSERT_TRUE(run.peak_kib) << "no peak measured";
+    EXPECT_LT(*run.peak_kib, kBoundKib) << "peak " << *run.peak_kib << " KiB";
+    RecordProperty(c.name, std::to_string(*run.peak_kib));
   }
 }
 
