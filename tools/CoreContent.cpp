@@ -90,13 +90,6 @@ constexpr TGroupOfKinds kGroups[] = {
     {"contractions", {"movement", "location", "contraction"}},
 };
 
-// The kind the reader reads code as, when code is one group it reads.
-const Remarks::TKind* KindOf(std::string_view code) {
-  const std::vector<Remarks::TGroup> groups = Remarks::Read(code);
-  if (groups.size() != 1 || groups[0].text != code) return nullptr;
-  return groups[0].kind;
-}
-
 bool HoldsKind(const TGroupOfKinds& group, const Remarks::TKind& kind) {
   return std::find(group.kinds.begin(), group.kinds.end(), kind.name) != group.kinds.end() &&
          !kind.name.empty();
@@ -106,15 +99,24 @@ bool HoldsKind(const TGroupOfKinds& group, const Remarks::TKind& kind) {
 
 std::span<const TCoreRemark> CoreRemarks() { return kCoreRemarks; }
 
+const Remarks::TKind* KindOf(std::string_view code) {
+  const std::vector<Remarks::TGroup> groups = Remarks::Read(code);
+  if (groups.size() != 1 || groups[0].text != code) return nullptr;
+  return groups[0].kind;
+}
+
 std::span<const TGroupOfKinds> Groups() { return kGroups; }
 
 bool IsCoreRemark(std::size_t remark, std::string_view code) {
+  return IsCoreRemark(remark, code, KindOf(code));
+}
+
+bool IsCoreRemark(std::size_t remark, std::string_view code, const Remarks::TKind* kind) {
   static const std::vector<std::regex> patterns = [] {
     std::vector<std::regex> compiled;
     for (const TCoreRemark& core : kCoreRemarks) compiled.emplace_back(std::string(core.codes));
     return compiled;
   }();
-  const Remarks::TKind* kind = KindOf(code);
   return kind != nullptr && kind->name == kCoreRemarks[remark].kind &&
          std::regex_match(code.begin(), code.end(), patterns.at(remark));
 }
@@ -124,8 +126,9 @@ bool IsInGroup(std::size_t group, std::string_view code) {
   return kind != nullptr && HoldsKind(kGroups[group], *kind);
 }
 
-std::optional<std::size_t> GroupOf(std::string_view code) {
-  const Remarks::TKind* kind = KindOf(code);
+std::optional<std::size_t> GroupOf(std::string_view code) { return GroupOfKind(KindOf(code)); }
+
+std::optional<std::size_t> GroupOfKind(const Remarks::TKind* kind) {
   if (kind == nullptr) return std::nullopt;
   for (std::size_t group = 0; group < std::size(kGroups); ++group) {
     if (HoldsKind(kGroups[group], *kind)) return group;

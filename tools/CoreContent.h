@@ -10,6 +10,10 @@
 #include <span>
 #include <string_view>
 
+namespace Remarks {
+struct TKind;
+}  // namespace Remarks
+
 namespace ktw52data {
 
 // A core remark: the name messages give it, the reader's kind of its codes,
@@ -38,6 +42,15 @@ std::span<const TGroupOfKinds> Groups();
 // Whether code is one group the reader reads, of the core remark's kind and
 // values.
 bool IsCoreRemark(std::size_t remark, std::string_view code);
+
+// The kind the reader reads code as, when code is one group it reads;
+// nullptr otherwise. The functions below that take it spare a command that
+// looks at millions of codes a read of each for every core remark and group.
+const Remarks::TKind* KindOf(std::string_view code);
+
+// IsCoreRemark and GroupOf for a code whose kind, KindOf(code), is known.
+bool IsCoreRemark(std::size_t remark, std::string_view code, const Remarks::TKind* kind);
+std::optional<std::size_t> GroupOfKind(const Remarks::TKind* kind);
 
 // Whether code is one group the reader reads as a kind of this group.
 bool IsInGroup(std::size_t group, std::string_view code);

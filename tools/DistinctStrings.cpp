@@ -32,6 +32,13 @@ std::pair<std::uint32_t, bool> TDistinctStrings::Insert(std::string_view text) {
   return {Size() - 1, true};
 }
 
+std::optional<std::uint32_t> TDistinctStrings::Find(std::string_view text) const {
+  if (slots_.empty()) return std::nullopt;
+  const std::uint32_t slot = slots_[SlotOf(text)];
+  if (slot == 0) return std::nullopt;
+  return slot - 1;
+}
+
 std::string_view TDistinctStrings::Text(std::uint32_t number) const {
   const std::uint32_t place = places_[number];
   const char* at = blocks_[place >> kBlockBits].get() + (place & (kBlockSize - 1));
@@ -60,22 +67,27 @@ std::uint32_t TDistinctStrings::Store(std::string_view text) {
   return place;
 }
 
-// The slot that holds text, or the free one where it goes.
+// The slot that holds text, or the free one where it goes. The hash is
+// scaled to the table's size, which need not be a power of two.
 std::size_t TDistinctStrings::SlotOf(std::string_view text) const {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = std::hash<std::string_view>{}(text)&mask;; slot = (slot + 1) & mask) {
+  const std::uint64_t hash = std::hash<std::string_view>{}(text);
+  const std::size_t size = slots_.size();
+  std::size_t slot = static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * size) >> 64);
+  for (;; slot = slot + 1 == size ? 0 : slot + 1) {
     if (slots_[slot] == 0 || Text(slots_[slot] - 1) == text) return slot;
   }
 }
 
 // The slots are made anew from the strings, so the old ones go first and
-// the two tables are never held at once.
+// the two tables are never held at once. Half as many again each time keeps
+// the table from half to three quarters full.
 void TDistinctStrings::Grow() {
-  const std::size_t size = std::max<std::size_t>(slots_.size() * 2, 64);
+  const std::size_t size = std::max<std::size_t>(slots_.size() + slots_.size() / 2, 64);
   slots_ = {};
   slots_.resize(size, 0);
-  for (std::uint32_t number = 0; number < Size(); ++number)
+  for (std::uint32_t number = 0; number < Size(); ++number) {
     slots_[SlotOf(Text(number))] = number + 1;
+  }
 }
 
 }  // namespace ktw52data

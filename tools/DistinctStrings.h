@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ class TDistinctStrings {
   // count from 0 in the order the strings were first met. Throws
   // std::length_error when the strings would pass 4 GiB in all.
   std::pair<std::uint32_t, bool> Insert(std::string_view text);
+
+  // The number of text, when the set holds it.
+  std::optional<std::uint32_t> Find(std::string_view text) const;
 
   // The string of a number Insert gave; valid as long as the set lives.
   std::string_view Text(std::uint32_t number) const;

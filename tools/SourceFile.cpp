@@ -44,7 +44,10 @@ TSource::~TSource() {
 std::string_view TSource::Next() {
   for (;;) {
     const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
-    if (n >= 0) return {buffer_.data(), static_cast<std::size_t>(n)};
+    if (n >= 0) {
+      bytes_read_ += static_cast<std::uint64_t>(n);
+      return {buffer_.data(), static_cast<std::size_t>(n)};
+    }
     if (errno != EINTR) ThrowLastError("cannot read ", name_);
   }
 }

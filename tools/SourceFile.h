@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,17 @@ class TSource {
     return other.st_dev == status_.st_dev && other.st_ino == status_.st_ino;
   }
 
+  // The file's size when it is a regular file, as a named source always is,
+  // so that a command can refuse one too large before it reads a byte;
+  // nothing for a pipe.
+  std::optional<std::uint64_t> Size() const {
+    if (!S_ISREG(status_.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(status_.st_size);
+  }
+
+  // How many bytes the blocks so far have held.
+  std::uint64_t BytesRead() const { return bytes_read_; }
+
   // The next block; empty at the end. Throws std::system_error ("cannot
   // read NAME") when a read fails.
   std::string_view Next();
@@ -53,6 +66,7 @@ class TSource {
   bool owned_;
   std::string buffer_;
   int fd_ = -1;
+  std::uint64_t bytes_read_ = 0;
   struct stat status_ {};
 };
 

@@ -397,10 +397,12 @@ TEST_F(HostileTest, AFilePastTheBoundIsRefusedNamingIt) {
 // never an abort.
 TEST_F(HostileTest, MemoryThatRunsOutEndsACommandWithItsMessage) {
   if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer reserves more than the limit";
-  const std::string questions = WriteFile("questions.txt", "HD\\a\n");
+  // captions holds the question source's text, 14 MB of it here, more than
+  // the limit leaves beside the program.
   std::string many_lines;
-  for (int i = 0; i < 400000; ++i) many_lines += "Q" + std::to_string(i) + "\\a b c\n";
-  const std::string captions = WriteFile("captions.txt", many_lines);
+  for (int i = 0; i < 1000000; ++i) many_lines += "Q" + std::to_string(i) + "\\a b c\n";
+  const std::string questions = WriteFile("questions.txt", many_lines);
+  const std::string captions = WriteFile("captions.txt", "a\nb\n");
   const TProcess run = RunTool({"captions", questions, captions}, [] {
     const rlimit limit{16 * 1024 * 1024, 16 * 1024 * 1024};
     setrlimit(RLIMIT_AS, &limit);
