@@ -103,7 +103,9 @@ struct TLoadedFile : TStreamedLoad {
   std::vector<std::size_t> lengths;
 };
 
-// The whole file in a store, for the commands that look at all its lines.
+// The whole file in a store, for looking at all the lines of a file known to
+// be small, as the tests do with the shipped set; the commands hold no file's
+// lines (see TDataFile).
 TLoadedFile LoadLineFile(const std::string& file_name);
 
 // An I/O error as the tool says it after the file's name: "I/O error 2: File
