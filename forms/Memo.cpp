@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "Memo.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QPlainTextEdit>
 #include <cstdint>
 #include <functional>
@@ -38,9 +41,21 @@ void TMemo::Clear() {
 // table of ends is reserved no larger than it will grow.
 constexpr std::size_t kShortLine = 16;
 
+// Asks the kernel for the pages of a block about to be written, in one call:
+// on a virtual machine a fault for each page can cost 10 to 60 microseconds,
+// more than decoding the page's lines. Where the kernel cannot, the pages
+// come one fault at a time as before.
+void PopulatePages(char* block, std::size_t size) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(block) + size) / page * page;
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+}
+
 void TMemo::Reserve(std::size_t bytes) {
   entries_.reserve(bytes);
   entry_ends_.reserve(bytes / kShortLine);
+  PopulatePages(entries_.data(), entries_.capacity());
 }
 
 void TMemo::Add(const std::string& line) {
