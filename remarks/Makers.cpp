@@ -143,7 +143,9 @@ std::string MakeHourlyTemperature(TDraw& draw) {
   const std::string code = Led("T", SignedTenthsCode(temperature));
   if (draw.Chance(0.3)) return code + (draw.Chance(50) ? "////" : "");
   const int spread = draw.Chance(70) ? draw.Between(0, 80) : draw.Between(0, 250);
-  return code + SignedTenthsCode(std::max(temperature - spread, -400));
+  // US dew points stay below about 28 degrees, however hot the day.
+  constexpr int kHighestDewPoint = 280;
+  return code + SignedTenthsCode(std::clamp(temperature - spread, -400, kHighestDewPoint));
 }
 
 // From 960.0 to 1049.9 hectopascals, mostly within 20 of the mean. 1050.0
