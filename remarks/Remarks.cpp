@@ -141,4 +141,10 @@ std::vector<TGroup> Read(std::string_view text) {
   return groups;
 }
 
+std::optional<TGroup> ReadOneGroup(std::string_view text) {
+  std::vector<TGroup> groups = Read(text);
+  if (groups.size() != 1 || groups[0].text != text) return std::nullopt;
+  return std::move(groups[0]);
+}
+
 }  // namespace Remarks

@@ -145,6 +145,10 @@ class TReportReader {
 // text's words.
 std::vector<TGroup> Read(std::string_view text);
 
+// The one group text is, when the reader reads all of it as one group
+// (which may read kUnread); nothing when it reads as several or none.
+std::optional<TGroup> ReadOneGroup(std::string_view text);
+
 // The same groups, handed to on_group one by one as they are read.
 void ReadEach(std::string_view text, const TReportReader::TOnGroup& on_group);
 

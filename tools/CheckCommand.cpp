@@ -383,16 +383,15 @@ class TChecker {
   // A code the reader reads as one group must have the reader's reading as
   // its answer, so the set teaches what real reports mean, values included.
   void CheckReading(std::size_t line, const std::string& code, const std::string& answer) {
-    const std::vector<Remarks::TGroup> groups = Remarks::Read(code);
-    if (groups.size() != 1 || groups[0].text != code || groups[0].reading == Remarks::kUnread) {
+    const auto group = Remarks::ReadOneGroup(code);
+    if (!group || group->reading == Remarks::kUnread) {
       unread_[line] = true;
       ++unread_count_;
       return;
     }
-    if (answer != groups[0].reading) {
+    if (answer != group->reading) {
       Fail(questions_name_, line, code, "reading",
-           "the answer \"" + answer + "\" is not the reader's reading \"" + groups[0].reading +
-               "\"");
+           "the answer \"" + answer + "\" is not the reader's reading \"" + group->reading + "\"");
     }
   }
 

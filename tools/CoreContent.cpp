@@ -100,9 +100,8 @@ bool HoldsKind(const TGroupOfKinds& group, const Remarks::TKind& kind) {
 std::span<const TCoreRemark> CoreRemarks() { return kCoreRemarks; }
 
 const Remarks::TKind* KindOf(std::string_view code) {
-  const std::vector<Remarks::TGroup> groups = Remarks::Read(code);
-  if (groups.size() != 1 || groups[0].text != code) return nullptr;
-  return groups[0].kind;
+  const auto group = Remarks::ReadOneGroup(code);
+  return group ? group->kind : nullptr;
 }
 
 std::span<const TGroupOfKinds> Groups() { return kGroups; }

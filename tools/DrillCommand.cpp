@@ -27,17 +27,6 @@ const std::string kUsage = std::string("usage: ") + kDrillSynopsis + "\n";
 // largest data file the quiz reads: refused before a line is drawn.
 constexpr std::uint64_t kShortestPackedLine = 8;
 
-// A code as messages show it: a byte a terminal could take for a control
-// code shows as '?'.
-std::string Printable(const std::string& text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    shown += code < 32 || code > 126 ? '?' : c;
-  }
-  return shown;
-}
-
 // How many bytes lines take packed, the header line first, as the quiz
 // reads them.
 std::uint64_t PackedSize(const std::vector<std::string>& lines) {

@@ -19,13 +19,6 @@ namespace {
 // even the kinds that give all they have cost well under a second.
 constexpr int kDrawsWithoutNewCode = 200000;
 
-// The one group the reader reads code as, or nothing.
-std::optional<Remarks::TGroup> OneGroup(const std::string& code) {
-  std::vector<Remarks::TGroup> groups = Remarks::Read(code);
-  if (groups.size() != 1 || groups[0].text != code) return std::nullopt;
-  return std::move(groups[0]);
-}
-
 // The lines of a set as they are made, with the codes they hold.
 class TSet {
  public:
@@ -37,7 +30,7 @@ class TSet {
   // fits the set and the code is new; whether it was added.
   bool Add(const std::string& code, const Remarks::TKind& kind) {
     if (Full() || codes_.contains(code)) return false;
-    const auto group = OneGroup(code);
+    const auto group = Remarks::ReadOneGroup(code);
     if (!group || group->kind != &kind || CodeLeftOutBecause(*group) ||
         AnswerLeftOutBecause(*group, line_count_)) {
       return false;

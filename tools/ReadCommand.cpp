@@ -17,15 +17,6 @@
 namespace ktw52data {
 namespace {
 
-// Puts a group's text as printed: bytes a terminal could take for control
-// codes show as '?'.
-void PutPrintable(TBlockWriter& out, std::string_view text) {
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    out.Put(code < 32 || code > 126 ? '?' : c);
-  }
-}
-
 // Prints each group as it is read: GROUP, TAB, READING, and with why a TAB
 // and the rule behind its values; an empty line after each report, which
 // hands the output on, so a reader of each report's lines gets them at once.
@@ -34,7 +25,7 @@ class TReportPrinter {
   TReportPrinter(std::ostream& out, bool why) : out_(out), why_(why) {}
 
   void Print(const Remarks::TGroup& group) {
-    PutPrintable(out_, group.text);
+    out_.Put(Printable(group.text));
     out_.Put('\t');
     out_.Put(group.reading);
     if (why_) {

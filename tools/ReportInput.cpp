@@ -45,6 +45,15 @@ void TReportInput::EndReport() {
   reader_.End();
 }
 
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 || code > 126) c = '?';
+  }
+  return shown;
+}
+
 void ReadReports(const std::vector<std::string>& words, TReportInput& input,
                  const std::function<void()>& on_report_end) {
   const auto end_report = [&] {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Remarks.h"
@@ -38,6 +39,10 @@ class TReportInput {
   // line or stands inside it.
   bool cr_held_ = false;
 };
+
+// A group's text as the commands print it: a byte a terminal could take for
+// a control code, or one above 126, shows as '?'.
+std::string Printable(std::string_view text);
 
 // Gives input the reports of a command's report arguments (all of them one
 // report, an argument holding one word or several), or when there are none,
