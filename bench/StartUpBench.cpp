@@ -299,11 +299,13 @@ void PrintStartUpRatios(const TRunTimes& times, const TQuizSets& sets) {
   PrintRatio("StartUp Quiz / BareWindow, peak memory", ratio(shipped, kBareName, "peak_MiB"),
              {TGoal::kAtMost, 1.3});
   // A large set costs the memory of its lines, but it must not keep the
-  // player waiting much longer for the window.
+  // player waiting much longer for the window. The set decodes on a second
+  // thread while the controls are made, so the wait is the wall time; the CPU
+  // time counts the decoding whatever the wait, and is shown for it.
   const std::string large = QuizName(sets.Large());
   const std::string what = "StartUp Quiz " + sets.Large().name + " / " + sets.Shipped().name;
   PrintRatio(what + ", wall time", wall(large, shipped), {TGoal::kAtMost, 1.2});
-  PrintRatio(what + ", CPU time", ratio(large, shipped, "cpu_ms"), {TGoal::kAtMost, 1.2});
+  PrintRatio(what + ", CPU time", ratio(large, shipped, "cpu_ms"));
   PrintRatio(what + ", peak memory", ratio(large, shipped, "peak_MiB"));
 }
 

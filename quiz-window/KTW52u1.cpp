@@ -281,8 +281,9 @@ TKTW52f1::~TKTW52f1() {
 }
 
 void TKTW52f1::FormCreate(forms::TComponent& /*sender*/) {
+  // The read began as the window was made; only now may another begin.
   const auto LoadQuestions = [this] {
-    CD81pvn::FillMemoFromFile(Memo1, "QSet.bin", LoadStatus);
+    question_read_.Finish(Memo1, LoadStatus);
     ReportLoadStatus(LoadStatus);
   };
 

@@ -7,7 +7,8 @@
 // forms::TMemo and forms::TButton controls, the designed ones as members and
 // the 56 word buttons made at start-up. forms::TApplication (KTW52.cpp)
 // creates it and runs the event loop. CD81pvn::FillMemoFromFile reads the data
-// files and CD66pvn::Descramble recovers the caption (scrambled-data/).
+// files, the question set on a second thread (CD81pvn::TBackgroundFill), and
+// CD66pvn::Descramble recovers the caption (scrambled-data/).
 //
 // Data, from input to display:
 //   "QSet.bin"       -> FillMemoFromFile -> Memo1, the hidden question store,
@@ -34,6 +35,7 @@
 #include <utility>
 
 #include "Button.h"
+#include "CD81pvn.h"
 #include "Edit.h"
 #include "Form.h"
 #include "Label.h"
@@ -49,6 +51,10 @@ inline constexpr std::size_t kWordButtonCount = QuizRules::kWordButtonCount;
 // is then started (or started short after an error box) but not yet shown.
 // Message boxes during start-up are modal and come before the window shows.
 class TKTW52f1 final : public forms::TForm {
+  // Declared first, so that the question set decodes on a second thread while
+  // the controls are made; FormCreate takes its lines into Memo1.
+  CD81pvn::TBackgroundFill question_read_{"QSet.bin"};
+
  public:
   TKTW52f1();
   ~TKTW52f1() override;

@@ -66,7 +66,7 @@ TKeyStream KeyStream{};
 
 namespace {
 
-TMessageSink message_sink;
+thread_local TMessageSink message_sink;
 
 void ShowMessage(const std::string& text) {
   if (message_sink) {
@@ -171,18 +171,59 @@ void TStoreSink::Add(const std::string& line) {
   in_parts_ = false;
 }
 
-void FillMemoFromFile(scrambled::TLineStore& store, const std::string& file_name,
-                      std::uint16_t& status) {
-  status = kStatusClean;
-  detail::OpenForReading(file_name, kReadAheadSize);
-  // Cleared only once the open has succeeded, so a missing file leaves the
-  // store's earlier lines in place.
+namespace {
+
+// FillMemoFromFile once the file is open. The store is cleared only then, so
+// a missing file leaves the store's earlier lines in place.
+void FillFromOpenedFile(scrambled::TLineStore& store, std::uint16_t& status) {
   store.Clear();
   // The lines take about as many bytes as the file, filler and line ends
   // aside.
   store.Reserve(static_cast<std::size_t>(detail::OpenedFileSize()));
   TStoreSink sink(store);
   detail::ReadOpenFile(sink, status);
+}
+
+}  // namespace
+
+void FillMemoFromFile(scrambled::TLineStore& store, const std::string& file_name,
+                      std::uint16_t& status) {
+  status = kStatusClean;
+  detail::OpenForReading(file_name, kReadAheadSize);
+  FillFromOpenedFile(store, status);
+}
+
+TBackgroundFill::TBackgroundFill(std::string file_name)
+    : file_name_(std::move(file_name)),
+      done_(std::async(std::launch::async | std::launch::deferred, [this] { Read(); })) {}
+
+// The messages are held for Finish: a sink may be a message box, which only
+// the thread that owns the window may show. In a deferred read this thread's
+// own sink is put back afterwards.
+void TBackgroundFill::Read() {
+  struct THeldMessages {
+    explicit THeldMessages(std::vector<std::string>& messages) : own(std::move(message_sink)) {
+      message_sink = [&messages](const std::string& text) { messages.push_back(text); };
+    }
+    ~THeldMessages() { message_sink = std::move(own); }
+    TMessageSink own;
+  } held(messages_);
+  detail::OpenForReading(file_name_, kReadAheadSize);
+  opened_ = true;
+  FillFromOpenedFile(lines_, status_);
+}
+
+void TBackgroundFill::Finish(scrambled::TBlockLineStore& store, std::uint16_t& status) {
+  std::exception_ptr error;
+  try {
+    done_.get();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (opened_) store.SwapLines(lines_);
+  status = status_;
+  for (const std::string& text : messages_) ShowMessage(text);
+  if (error) std::rethrow_exception(error);
 }
 
 TReadEnd ReadLineFile(const std::string& file_name, TLineSink& sink, std::uint16_t& status,

@@ -24,8 +24,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "LineFileFormat.h"
 #include "LineStore.h"
@@ -72,8 +74,9 @@ inline constexpr std::uint16_t kStatusShortFileKey = 3;
 inline constexpr const char* kSelectorProblemMessage = "There is a problem in CD81pvn, ID:2005oct9";
 inline constexpr const char* kShortKeyMessage = "Key must be more than 40 characters long.";
 
-// Where SetUpFileKey's messages go. The window plugs in its modal message
-// box; with no sink set (or an empty one) the text goes to standard error.
+// Where SetUpFileKey's messages go, on the thread that sets the sink: each
+// thread has its own. The window plugs in its modal message box; with no
+// sink set (or an empty one) the text goes to standard error.
 using TMessageSink = std::function<void(const std::string&)>;
 void SetMessageSink(TMessageSink sink);
 
@@ -113,6 +116,37 @@ bool IsTextChar(std::uint8_t byte);
 // waits for a FIFO's writer.
 void FillMemoFromFile(scrambled::TLineStore& store, const std::string& file_name,
                       std::uint16_t& status);
+
+// FillMemoFromFile on a second thread, into a store of its own, so that the
+// caller can go on meanwhile: the window makes its controls while its
+// question set decodes. The unit's state is the read's until Finish: no other
+// read may start before it. Where no thread can be started, the read runs in
+// Finish. The object must outlive the read, so it never moves; destroying it
+// unfinished waits for the read and drops what it found.
+class TBackgroundFill {
+ public:
+  explicit TBackgroundFill(std::string file_name);
+  TBackgroundFill(const TBackgroundFill&) = delete;
+  TBackgroundFill& operator=(const TBackgroundFill&) = delete;
+
+  // Waits for the read, then leaves store and status as FillMemoFromFile
+  // would have, and gives the read's messages to this thread's sink in their
+  // order; rethrows the read's error after that. Called once.
+  void Finish(scrambled::TBlockLineStore& store, std::uint16_t& status);
+
+ private:
+  void Read();
+
+  const std::string file_name_;
+  scrambled::TBlockLineStore lines_;
+  // Whether the file opened: only then does the read replace a store's lines.
+  bool opened_ = false;
+  std::uint16_t status_ = kStatusClean;
+  std::vector<std::string> messages_;
+  // Last, so that it is made once the rest is, and waits for the read before
+  // the rest goes.
+  std::future<void> done_;
+};
 
 // A line longer than this reaches a sink in parts of about this size, so a
 // read holds no line whole, whatever its length.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,29 @@ class TStringLineStore final : public TLineStore {
 
  private:
   std::vector<std::string> lines_;
+};
+
+// A store that keeps its lines one after the other in one block, with where
+// each ends: a large question set then costs two allocations, not one for
+// each line, and touches little more memory than its text, which is what its
+// load at start-up spends most on. Its lines can change hands whole, so that a
+// read on another thread can fill a store of its own and give it over.
+class TBlockLineStore : public TLineStore {
+ public:
+  void Clear() override;
+  void Reserve(std::size_t bytes) override;
+  void Add(const std::string& line) override;
+  std::size_t Count() const override;
+
+  // Exchanges the lines of the two stores.
+  void SwapLines(TBlockLineStore& other) noexcept;
+
+ protected:
+  std::string_view StoredLine(std::size_t index) const override;
+
+ private:
+  std::string entries_;
+  std::vector<std::uint32_t> entry_ends_;
 };
 
 }  // namespace scrambled

@@ -79,6 +79,14 @@ TEST_F(MemoTest, TheTextBoxShowsTheLinesWhenItIsShown) {
   memo_.Add("third");
   memo_.Show();
   EXPECT_EQ(shown_text(), "third");
+  // Lines that come whole from a store filled elsewhere show as well.
+  memo_.Hide();
+  scrambled::TBlockLineStore read;
+  read.Add("PK WND\\peak wind");
+  read.Add("TSNO\\thunderstorm information not available");
+  memo_.SwapLines(read);
+  memo_.Show();
+  EXPECT_EQ(shown_text(), "PK WND\\peak wind\nTSNO\\thunderstorm information not available");
 }
 
 }  // namespace

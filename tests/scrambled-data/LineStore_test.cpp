@@ -1,4 +1,4 @@
-// Tests of the reading rules every line store shares.
+// Tests of the reading rules every line store shares, and of the block store.
 // SPDX-License-Identifier: MIT
 #include "LineStore.h"
 
@@ -32,6 +32,40 @@ TEST(LineStoreTest, LineReadBackHoldsAtMostItsFirst4096Characters) {
     EXPECT_EQ(store.Count(), 1u);
     EXPECT_EQ(store.Lines()[0].size(), c.length);
   }
+}
+
+std::vector<std::string> LinesOf(const scrambled::TLineStore& store) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < store.Count(); ++i) lines.push_back(store.Line(i));
+  return lines;
+}
+
+// The lines share one block: each must still end where it ended, whatever
+// the block held before or was reserved for.
+TEST(BlockLineStoreTest, EachLineReadsBackAsAddedAfterClearAndReserve) {
+  scrambled::TBlockLineStore store;
+  store.Add("designed");
+  store.Clear();
+  store.Reserve(3);
+  const std::vector<std::string> lines = {"", "north\neast", "", "a\tb\n", std::string(5000, 'x')};
+  for (const std::string& line : lines) store.Add(line);
+  std::vector<std::string> expected = lines;
+  expected.back().resize(scrambled::TLineStore::kMaxLineRead);
+  EXPECT_EQ(LinesOf(store), expected);
+  EXPECT_EQ(store.Line(lines.size()), "");
+}
+
+TEST(BlockLineStoreTest, SwapLinesExchangesEveryLine) {
+  scrambled::TBlockLineStore first;
+  scrambled::TBlockLineStore second;
+  first.Add("one");
+  second.Add("two");
+  second.Add("three");
+  first.SwapLines(second);
+  EXPECT_EQ(LinesOf(first), (std::vector<std::string>{"two", "three"}));
+  EXPECT_EQ(LinesOf(second), std::vector<std::string>{"one"});
+  first.Add("four");
+  EXPECT_EQ(LinesOf(first), (std::vector<std::string>{"two", "three", "four"}));
 }
 
 }  // namespace

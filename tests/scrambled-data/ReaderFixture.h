@@ -1,5 +1,7 @@
 // A small fixture over real files in a private temporary folder: write bytes,
 // read them back with FillMemoFromFile, look at lines, status and messages.
+// Every read runs a second time on another thread, through TBackgroundFill,
+// and the two reads must agree.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -7,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CD81pvn.h"
@@ -22,8 +25,12 @@ struct TReadResult {
 
 class ReaderTest : public testing::Test {
  protected:
+  // A background read holds its messages for the thread that finishes it.
   void SetUp() override {
-    CD81pvn::SetMessageSink([this](const std::string& text) { messages_.push_back(text); });
+    CD81pvn::SetMessageSink([this](const std::string& text) {
+      EXPECT_EQ(std::this_thread::get_id(), test_thread_) << "a message from another thread";
+      messages_.push_back(text);
+    });
   }
   void TearDown() override { CD81pvn::SetMessageSink(nullptr); }
 
@@ -37,15 +44,12 @@ class ReaderTest : public testing::Test {
   // can tell a store that was cleared from one that was not.
   TReadResult Read(const std::string& path) {
     scrambled::TStringLineStore store({"earlier line"});
-    TReadResult result;
-    messages_.clear();
-    try {
-      CD81pvn::FillMemoFromFile(store, path, result.status);
-    } catch (const scrambled::InOutError& error) {
-      result.error_code = error.Code();
-    }
+    TReadResult result =
+        ReadInto(store, [&path](scrambled::TLineStore& into, std::uint16_t& status) {
+          CD81pvn::FillMemoFromFile(into, path, status);
+        });
     result.lines = store.Lines();
-    result.messages = messages_;
+    ExpectTheSameInTheBackground(path, result, store);
     return result;
   }
 
@@ -56,6 +60,43 @@ class ReaderTest : public testing::Test {
   void ClearMessages() { messages_.clear(); }
 
  private:
+  template <typename TStore, typename TFill>
+  TReadResult ReadInto(TStore& store, TFill fill) {
+    TReadResult result;
+    messages_.clear();
+    try {
+      fill(store, result.status);
+    } catch (const scrambled::InOutError& error) {
+      result.error_code = error.Code();
+    }
+    result.messages = messages_;
+    return result;
+  }
+
+  void ExpectTheSameInTheBackground(const std::string& path, const TReadResult& in_place,
+                                    const scrambled::TLineStore& in_place_store) {
+    scrambled::TBlockLineStore store;
+    store.Add("earlier line");
+    CD81pvn::TBackgroundFill fill(path);
+    TReadResult result =
+        ReadInto(store, [&fill](scrambled::TBlockLineStore& into, std::uint16_t& status) {
+          fill.Finish(into, status);
+        });
+    EXPECT_EQ(StoredLines(store), StoredLines(in_place_store)) << "read in the background";
+    EXPECT_EQ(result.status, in_place.status) << "read in the background";
+    EXPECT_EQ(result.messages, in_place.messages) << "read in the background";
+    EXPECT_EQ(result.error_code, in_place.error_code) << "read in the background";
+    messages_ = in_place.messages;
+  }
+
+  // The lines as a store gives them back.
+  static std::vector<std::string> StoredLines(const scrambled::TLineStore& store) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < store.Count(); ++i) lines.push_back(store.Line(i));
+    return lines;
+  }
+
+  const std::thread::id test_thread_ = std::this_thread::get_id();
   TTempFolder folder_;
   std::vector<std::string> messages_;
 };
