@@ -59,7 +59,8 @@ std::string Hex(const std::string& bytes) {
   for (const char c : bytes) {
     char digits[4];
     std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
-    text += (text.empty() ? "" : " ") + std::string(digits);
+    if (!text.empty()) text += ' ';
+    text += digits;
   }
   return text;
 }
