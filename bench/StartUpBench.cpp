@@ -291,17 +291,17 @@ void PrintStartUpRatios(const TRunTimes& times, const TQuizSets& sets) {
   const auto ratio = [&](const std::string& a, const std::string& b, const std::string& counter) {
     return Ratio(times.Counter(a, counter), times.Counter(b, counter));
   };
+  // The goals are on the wait, the wall time. The quiz decodes its question
+  // set on a second thread while it makes its controls, so its CPU time also
+  // counts work that the player does not wait for; it is shown without one.
   const std::string shipped = QuizName(sets.Shipped());
   PrintRatio("StartUp Quiz / BareWindow, wall time", wall(shipped, kBareName),
              {TGoal::kAtMost, 1.05});
-  PrintRatio("StartUp Quiz / BareWindow, CPU time", ratio(shipped, kBareName, "cpu_ms"),
-             {TGoal::kAtMost, 1.05});
+  PrintRatio("StartUp Quiz / BareWindow, CPU time", ratio(shipped, kBareName, "cpu_ms"));
   PrintRatio("StartUp Quiz / BareWindow, peak memory", ratio(shipped, kBareName, "peak_MiB"),
              {TGoal::kAtMost, 1.3});
   // A large set costs the memory of its lines, but it must not keep the
-  // player waiting much longer for the window. The set decodes on a second
-  // thread while the controls are made, so the wait is the wall time; the CPU
-  // time counts the decoding whatever the wait, and is shown for it.
+  // player waiting much longer for the window.
   const std::string large = QuizName(sets.Large());
   const std::string what = "StartUp Quiz " + sets.Large().name + " / " + sets.Shipped().name;
   PrintRatio(what + ", wall time", wall(large, shipped), {TGoal::kAtMost, 1.2});
