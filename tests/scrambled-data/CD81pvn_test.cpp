@@ -597,6 +597,24 @@ TEST_F(ReaderTest, FailedReadsCloseTheirFile) {
   EXPECT_TRUE(WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == 0);
 }
 
+// A window cut short before it takes its question set drops the read: the
+// read's messages reach no one, and the next read finds the reader free.
+TEST_F(ReaderTest, ABackgroundReadDroppedUnfinishedLeavesTheReaderFree) {
+  TLineFileWriter short_selector("K");
+  short_selector.AddLine("dropped");
+  const std::string dropped = WriteFile(short_selector.Bytes(), "dropped.bin");
+  TLineFileWriter next("Key47");
+  next.AddLine("next");
+  const std::string path = WriteFile(next.Bytes());
+  ClearMessages();
+  { CD81pvn::TBackgroundFill unfinished(dropped); }
+  EXPECT_TRUE(Messages().empty());
+  const TReadResult result = Read(path);
+  EXPECT_EQ(result.error_code, std::nullopt);
+  EXPECT_EQ(result.lines, (Lines{"Key47", "next"}));
+  EXPECT_TRUE(result.messages.empty());
+}
+
 TEST(RuntimeErrorsTest, SystemErrorsMapOntoTheRuntimesCodesAndMessages) {
   struct Case {
     int error_number;
