@@ -121,7 +121,9 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target KTW52 data-files
 	cd $(BUILD)/data && ../quiz-window/KTW52
 
-install: build
+# Builds only what it installs: the tests are make test's.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target ktw52-installed
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # make uninstall: removes the files that the last install from BUILD put in
