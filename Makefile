@@ -13,9 +13,10 @@ RUN_PACKAGES  := cmake make g++ qt6-base-dev libqt6svg6 fonts-liberation
 # screen-reader tests run the program on Xvfb under openbox, with a D-Bus
 # session and the AT-SPI bus, and read it with the AT-SPI client library.
 # GLib's gio launch starts the installed desktop entry as a desktop does, on
-# a D-Bus session of its own.
+# a D-Bus session of its own. dpkg-parsechangelog, dpkg's reader of
+# debian/changelog, checks the metainfo's releases made from it.
 TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream man-db \
-  libglib2.0-bin xvfb xauth x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi
+  libglib2.0-bin xvfb xauth x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi dpkg-dev
 # make deb builds with the Debian tools and runs the package's tests, so it
 # takes the test packages as well; these are the Debian tools themselves.
 DEB_PACKAGES  := debhelper dpkg-dev lintian
