@@ -19,7 +19,10 @@ TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file
   libglib2.0-bin xvfb xauth x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi dpkg-dev
 # make deb builds with the Debian tools and runs the package's tests, so it
 # takes the test packages as well; these are the Debian tools themselves.
-DEB_PACKAGES  := debhelper dpkg-dev lintian
+DEB_PACKAGES  := debhelper lintian
+# make deb-autopkgtest makes its testbed with debootstrap and runs the
+# package's tests there with autopkgtest.
+TESTBED_PACKAGES := autopkgtest debootstrap
 
 # make test also builds every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer in ASAN_BUILD and runs it, then runs each fuzz
@@ -74,7 +77,7 @@ test: test-deps format-check
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=30
-	$(MAKE) deb-lintian
+	$(MAKE) deb-lintian deb-autopkgtest
 
 .PHONY: test-asan fuzz-build fuzz
 
@@ -166,12 +169,12 @@ clean:
 # is then held to what the Help box says of the player's guide (package_test.sh
 # deb): the Debian tools' treatment of documents is seen only in the package.
 DEB_SOURCE := $(DEB_BUILD)/ktw52
-.PHONY: deb deb-lintian
+.PHONY: deb deb-lintian deb-autopkgtest
 deb: test-deps
 	$(call install-missing,$(DEB_PACKAGES))
 	@git rev-parse --is-inside-work-tree >/dev/null 2>&1 || \
 	  { echo "make deb copies the files git knows of: run it in a git checkout"; exit 2; }
-	rm -rf $(DEB_BUILD)
+	rm -rf --one-file-system $(DEB_BUILD)
 	mkdir -p $(DEB_SOURCE)
 	git ls-files -z --cached --others --exclude-standard | \
 	  tar --null --ignore-failed-read -T - -cf - | tar -xf - -C $(DEB_SOURCE)
@@ -183,6 +186,16 @@ deb: test-deps
 # ones are shown too.
 deb-lintian: deb
 	lintian --fail-on error,warning --display-info $(DEB_BUILD)/ktw52_*.changes
+
+# make deb-autopkgtest: the package as Debian's CI tests it, in a Debian 12
+# testbed that debootstrap makes for the run in DEB_BUILD/testbed from this
+# machine's own apt sources, and that goes after it: the package installs,
+# removes and purges leaving nothing behind, then autopkgtest runs its tests
+# (debian/tests) against it as installed. Nothing is installed on this
+# machine but the tools themselves; see tests/package/testbed_test.sh.
+deb-autopkgtest: deb
+	$(call install-missing,$(TESTBED_PACKAGES))
+	bash tests/package/testbed_test.sh $(DEB_BUILD)/ktw52_*.deb $(DEB_BUILD)/ktw52_*.dsc $(DEB_BUILD)/testbed
 
 # make bench: builds the benchmarks (Release, in build-bench/) and runs them;
 # they print every figure with its ratio against the baselines of the same run.
