@@ -68,8 +68,8 @@ if [ "${KTW52_IN_TESTBED_NAMESPACE:-}" = yes ]; then
 
   # snapshot NAME: every path of the testbed but dpkg's and apt's own records
   # and logs, the caches they keep and the mounted or temporary folders, as
-  # piuparts leaves them out, with its type, mode, owner by number and link target, in
-  # NAME.paths, and with the checksum of each file in NAME.
+  # piuparts leaves them out, with its type, mode, owner by number and link
+  # target, in NAME.paths, and with the checksum of each file in NAME.
   snapshot() {
     (cd "$testbed" && find . \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./run \
       -o -path ./tmp -o -path ./var/lib/dpkg -o -path ./var/lib/apt -o -path ./var/cache/apt \
