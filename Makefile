@@ -156,8 +156,16 @@ screenshot: build
 	cd $(BUILD)/data && QT_QPA_PLATFORM=offscreen KTW52_SCREENSHOT=$(CURDIR)/docs/window.png \
 	  LD_PRELOAD=$(CURDIR)/$(BUILD)/docs/libktw52-screenshot-driver.so ../quiz-window/KTW52
 
+# The Debian tools' build folder and records, which dpkg-buildpackage run in
+# the checkout itself (as the README shows) leaves there; its packages go
+# beside the checkout, which is not the checkout's to clean. A folder is
+# removed without leaving its file system, so that a testbed's mount, were
+# one left, would not lead the removal into this machine's /proc or /dev.
+DEB_TOOLS_OUTPUT := obj-* debian/.debhelper debian/ktw52 debian/ktw52-dbgsym debian/tmp debian/files \
+  debian/*.substvars debian/debhelper-build-stamp debian/*.debhelper.log
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD)
+	rm -rf --one-file-system $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD) \
+	  $(DEB_TOOLS_OUTPUT)
 
 # make deb: the Debian package, built by dpkg-buildpackage from debian/ as a
 # distribution would, in a copy of the checkout under DEB_BUILD, since the
