@@ -14,12 +14,16 @@ RUN_PACKAGES  := cmake make g++ qt6-base-dev libqt6svg6 fonts-liberation
 # session and the AT-SPI bus, and read it with the AT-SPI client library and
 # with Orca itself.
 # GLib's gio launch starts the installed desktop entry as a desktop does, on
-# a D-Bus session of its own.
+# a D-Bus session of its own. dpkg-parsechangelog, dpkg's reader of
+# debian/changelog, checks the metainfo's releases made from it.
 TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream man-db \
-  libglib2.0-bin xvfb xauth x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi orca
+  libglib2.0-bin xvfb xauth x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi orca dpkg-dev
 # make deb builds with the Debian tools and runs the package's tests, so it
 # takes the test packages as well; these are the Debian tools themselves.
-DEB_PACKAGES  := debhelper dpkg-dev lintian
+DEB_PACKAGES  := debhelper lintian
+# make deb-autopkgtest makes its testbed with debootstrap and runs the
+# package's tests there with autopkgtest.
+TESTBED_PACKAGES := autopkgtest debootstrap
 
 # make test also builds every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer in ASAN_BUILD and runs it, then runs each fuzz
@@ -74,7 +78,7 @@ test: test-deps format-check
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	$(MAKE) test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=30
-	$(MAKE) deb-lintian
+	$(MAKE) deb-lintian deb-autopkgtest
 
 .PHONY: test-asan fuzz-build fuzz
 
@@ -122,7 +126,9 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target KTW52 data-files
 	cd $(BUILD)/data && ../quiz-window/KTW52
 
-install: build
+# Builds only what it installs: the tests are make test's.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target ktw52-installed
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # make uninstall: removes the files that the last install from BUILD put in
@@ -151,8 +157,16 @@ screenshot: build
 	cd $(BUILD)/data && QT_QPA_PLATFORM=offscreen KTW52_SCREENSHOT=$(CURDIR)/docs/window.png \
 	  LD_PRELOAD=$(CURDIR)/$(BUILD)/docs/libktw52-screenshot-driver.so ../quiz-window/KTW52
 
+# The Debian tools' build folder and records, which dpkg-buildpackage run in
+# the checkout itself (as the README shows) leaves there; its packages go
+# beside the checkout, which is not the checkout's to clean. A folder is
+# removed without leaving its file system, so that a testbed's mount, were
+# one left, would not lead the removal into this machine's /proc or /dev.
+DEB_TOOLS_OUTPUT := obj-* debian/.debhelper debian/ktw52 debian/ktw52-dbgsym debian/tmp debian/files \
+  debian/*.substvars debian/debhelper-build-stamp debian/*.debhelper.log
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD)
+	rm -rf --one-file-system $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD) \
+	  $(DEB_TOOLS_OUTPUT)
 
 # make deb: the Debian package, built by dpkg-buildpackage from debian/ as a
 # distribution would, in a copy of the checkout under DEB_BUILD, since the
@@ -164,12 +178,12 @@ clean:
 # is then held to what the Help box says of the player's guide (package_test.sh
 # deb): the Debian tools' treatment of documents is seen only in the package.
 DEB_SOURCE := $(DEB_BUILD)/ktw52
-.PHONY: deb deb-lintian
+.PHONY: deb deb-lintian deb-autopkgtest
 deb: test-deps
 	$(call install-missing,$(DEB_PACKAGES))
 	@git rev-parse --is-inside-work-tree >/dev/null 2>&1 || \
 	  { echo "make deb copies the files git knows of: run it in a git checkout"; exit 2; }
-	rm -rf $(DEB_BUILD)
+	rm -rf --one-file-system $(DEB_BUILD)
 	mkdir -p $(DEB_SOURCE)
 	git ls-files -z --cached --others --exclude-standard | \
 	  tar --null --ignore-failed-read -T - -cf - | tar -xf - -C $(DEB_SOURCE)
@@ -181,6 +195,16 @@ deb: test-deps
 # ones are shown too.
 deb-lintian: deb
 	lintian --fail-on error,warning --display-info $(DEB_BUILD)/ktw52_*.changes
+
+# make deb-autopkgtest: the package as Debian's CI tests it, in a Debian 12
+# testbed that debootstrap makes for the run in DEB_BUILD/testbed from this
+# machine's own apt sources, and that goes after it: the package installs,
+# removes and purges leaving nothing behind, then autopkgtest runs its tests
+# (debian/tests) against it as installed. Nothing is installed on this
+# machine but the tools themselves; see tests/package/testbed_test.sh.
+deb-autopkgtest: deb
+	$(call install-missing,$(TESTBED_PACKAGES))
+	bash tests/package/testbed_test.sh $(DEB_BUILD)/ktw52_*.deb $(DEB_BUILD)/ktw52_*.dsc $(DEB_BUILD)/testbed
 
 # make bench: builds the benchmarks (Release, in build-bench/) and runs them;
 # they print every figure with its ratio against the baselines of the same run.

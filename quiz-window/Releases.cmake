@@ -1,0 +1,58 @@
+# ktw52_changelog_releases(CHANGELOG VAR): sets VAR to the metainfo's
+# <release> elements, one for each entry of the Debian changelog CHANGELOG,
+# newest first as both list them, each with the entry's version and the day
+# of its trailer line. The history is so written once, in the changelog.
+# SPDX-License-Identifier: MIT
+function(ktw52_changelog_releases changelog var)
+  # An entry opens with "package (version) ..." at the line's start and ends
+  # with its trailer " -- name <address>  Thu, 17 Dec 2026 14:30:00 +0000".
+  # The lines as a list: a semicolon, as in "bookworm; urgency=medium",
+  # would split a line in two, and an unmatched bracket join lines.
+  file(READ ${changelog} text)
+  string(REGEX REPLACE "[][;]" "," text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  set(releases "")
+  set(version "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[a-z0-9][a-z0-9+.-]+ \\(([^)]+)\\)")
+      if(NOT version STREQUAL "")
+        message(FATAL_ERROR "${changelog}: the entry of version ${version} has no trailer line")
+      endif()
+      set(version ${CMAKE_MATCH_1})
+    elseif(NOT line MATCHES "^ -- ")
+      continue()
+    elseif(version STREQUAL "")
+      message(FATAL_ERROR "${changelog}: a trailer line with no entry above it: ${line}")
+    elseif(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+      set(day ${CMAKE_MATCH_1})
+      set(year ${CMAKE_MATCH_3})
+      list(FIND months ${CMAKE_MATCH_2} month)
+      if(month EQUAL -1)
+        message(FATAL_ERROR "${changelog}: the trailer of version ${version} names no month: ${line}")
+      endif()
+      math(EXPR month "${month} + 1")
+      string(LENGTH ${day} digits)
+      if(digits EQUAL 1)
+        set(day 0${day})
+      endif()
+      if(month LESS 10)
+        set(month 0${month})
+      endif()
+      string(APPEND releases "    <release version=\"${version}\" date=\"${year}-${month}-${day}\"/>\n")
+      set(version "")
+    else()
+      message(FATAL_ERROR "${changelog}: the trailer of version ${version} has no date as dpkg writes it: ${line}")
+    endif()
+  endforeach()
+  if(NOT version STREQUAL "")
+    message(FATAL_ERROR "${changelog}: the entry of version ${version} has no trailer line")
+  endif()
+  if(releases STREQUAL "")
+    message(FATAL_ERROR "${changelog} holds no entry")
+  endif()
+  # Without its last line end, the template's line holds the last element.
+  string(STRIP "${releases}" releases)
+  set(${var} "${releases}" PARENT_SCOPE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+endfunction()
