@@ -20,11 +20,8 @@ source "${BASH_SOURCE[0]%/*}/exec_words.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 work=$(cd "$work" && pwd -P)
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=../common/checks.sh
+source "${BASH_SOURCE[0]%/*}/../common/checks.sh"
 
 # The value of an argument, as the install writes it into Exec, by the
 # function the install runs. The value travels in the environment, which

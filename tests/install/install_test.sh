@@ -18,11 +18,8 @@ source "${BASH_SOURCE[0]%/*}/exec_words.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=../common/checks.sh
+source "${BASH_SOURCE[0]%/*}/../common/checks.sh"
 
 # The files of an installed tree, relative to its prefix.
 files=(

@@ -21,11 +21,8 @@ cmake=$1 build=$2 driver=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/ktw52 launcher.XXXXXXXXXX")
 trap 'rm -rf "$work"' EXIT
 work=$(cd "$work" && pwd -P)
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=../common/checks.sh
+source "${BASH_SOURCE[0]%/*}/../common/checks.sh"
 
 # As in install_test.sh, the default component keeps this install out of the
 # manifest that make uninstall reads.

@@ -10,11 +10,8 @@
 # copyright, version, and deb, which takes the built package (make deb runs it).
 set -u
 check=$1 src=$2 version=${3:-} deb=${4:-}
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=../common/checks.sh
+source "${BASH_SOURCE[0]%/*}/../common/checks.sh"
 
 # The files of the tree, relative to it: those git tracks or would track in a
 # checkout, otherwise (an unpacked source package, the copy make deb builds

@@ -11,11 +11,8 @@ set -u
 cmake=$1 releases=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=../common/checks.sh
+source "${BASH_SOURCE[0]%/*}/../common/checks.sh"
 
 # releases_of CHANGELOG: prints what the build writes between <releases> and
 # </releases>, or CMake's message; fails as the configuration would.
