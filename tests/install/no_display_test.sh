@@ -11,7 +11,19 @@ program=$1
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
+# shellcheck source-path=SCRIPTDIR source=../common/checks.sh
+source "${BASH_SOURCE[0]%/*}/../common/checks.sh"
+
+# verdict CASE SHOWN: the case fails with the problems found in problem and
+# what the program wrote to standard error, or passes showing SHOWN.
+verdict() {
+  if [ -n "$problem" ]; then
+    fail "$1: ${problem#; }"
+    sed 's/^/  stderr: /' "$work/err"
+  else
+    echo "ok: $1: $2"
+  fi
+}
 
 # A display number with no server: no socket of that number in the X folder.
 number=4093
@@ -43,13 +55,7 @@ for row in "${cases[@]}"; do
   grep -qF -- "$named" "$work/err" || problem="$problem; the line does not name $named"
   grep -qF xvfb-run "$work/err" || problem="$problem; the line does not name xvfb-run"
   [ -s "$work/out" ] && problem="$problem; standard output is not empty"
-  if [ -n "$problem" ]; then
-    echo "FAIL: $name: ${problem#; }"
-    sed 's/^/  stderr: /' "$work/err"
-    failures=$((failures + 1))
-  else
-    echo "ok: $name: $(cat "$work/err")"
-  fi
+  verdict "$name" "$(cat "$work/err")"
 done
 # A wrong command line is judged before any display is opened: in each of
 # the ways above, and offscreen, it gives status 2 and the same two lines,
@@ -81,13 +87,7 @@ for row in "${cases[@]}" "offscreen|QT_QPA_PLATFORM=offscreen|"; do
     [ "$(head -n 1 "$work/err")" = "$said" ] || problem="$problem; the first line is not $said"
     [[ $(sed -n 2p "$work/err") == "Usage: KTW52 "* ]] || problem="$problem; no usage line"
     [ -s "$work/out" ] && problem="$problem; standard output is not empty"
-    if [ -n "$problem" ]; then
-      echo "FAIL: $name, ${arguments[*]}: ${problem#; }"
-      sed 's/^/  stderr: /' "$work/err"
-      failures=$((failures + 1))
-    else
-      echo "ok: $name, ${arguments[*]}: $(head -n 1 "$work/err")"
-    fi
+    verdict "$name, ${arguments[*]}" "$(head -n 1 "$work/err")"
   done
 done
 exit $((failures > 0))
