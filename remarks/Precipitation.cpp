@@ -1,0 +1,142 @@
+// The precipitation groups: the hourly, 3 or 6 hour and 24-hour amounts,
+// ice accretion and the snow groups, read and drawn.
+// SPDX-License-Identifier: MIT
+#include "Draws.h"
+#include "Families.h"
+#include "Parts.h"
+#include "Wording.h"
+
+namespace Remarks {
+namespace {
+
+// The rule of an amount in hundredths of an inch.
+std::string AmountRule(std::string_view digits) {
+  if (digits.find_first_not_of('/') == std::string_view::npos) {
+    return std::string(digits) + ": an amount that could not be measured";
+  }
+  if (digits.find_first_not_of('0') == std::string_view::npos) {
+    return std::string(digits) + ": less than a hundredth of an inch, a trace";
+  }
+  return std::string(digits) + ": hundredths of an inch";
+}
+
+// A letter or digit, then an amount in hundredths of an inch.
+TRead Amount(std::string_view word, char lead, std::size_t digits, std::string_view name,
+             std::string_view period) {
+  if (word.size() != 1 + digits || word[0] != lead) return std::nullopt;
+  const auto amount = Hundredths(word.substr(1));
+  if (!amount) return std::nullopt;
+  return TMatch{1, std::string(name) + " " + *amount,
+                std::string(period) + "; " + AmountRule(word.substr(1))};
+}
+
+// An amount in hundredths of an inch: a trace in trace_percent of all the
+// groups, strokes in indeterminate_percent of them, else mostly small
+// amounts.
+std::string DrawnAmount(TDraw& draw, int trace_percent, int indeterminate_percent, int most,
+                        int digits) {
+  const int roll = draw.Between(0, 99);
+  if (roll < trace_percent) return std::string(static_cast<std::size_t>(digits), '0');
+  if (roll < trace_percent + indeterminate_percent) {
+    return std::string(static_cast<std::size_t>(digits), '/');
+  }
+  const int amount = draw.Chance(80) ? draw.Between(1, most / 5) : draw.Between(1, most);
+  return Digits(amount, digits);
+}
+
+}  // namespace
+
+TRead HourlyPrecipitation(TWords words) {
+  return Amount(words[0], 'P', 4, "hourly precipitation", "P: the past hour");
+}
+
+// 3 hours in the reports of 03, 09, 15 and 21 UTC, 6 in those of 00, 06,
+// 12 and 18; the group itself does not say which.
+TRead ThreeOrSixHourPrecipitation(TWords words) {
+  return Amount(words[0], '6', 4, "3 or 6 hour precipitation",
+                "6: the past 3 hours in the 03, 09, 15 and 21 UTC reports, 6 in the others");
+}
+
+TRead DayPrecipitation(TWords words) {
+  return Amount(words[0], '7', 4, "24 hour precipitation", "7: the past 24 hours");
+}
+
+// I1nnn, I3nnn, I6nnn: ice on a flat surface in the last 1, 3 or 6 hours.
+TRead IceAccretion(TWords words) {
+  const std::string_view word = words[0];
+  if (word.size() != 5 || word[0] != 'I' || (word[1] != '1' && word[1] != '3' && word[1] != '6')) {
+    return std::nullopt;
+  }
+  const std::string hours(1, word[1]);
+  return Amount(word.substr(1), word[1], 3, hours + " hour ice accretion",
+                "I" + hours + ": the past " + (hours == "1" ? "hour" : hours + " hours"));
+}
+
+TRead SnowDepth(TWords words) {
+  if (words[0].size() != 5 || !words[0].starts_with("4/")) return std::nullopt;
+  const auto depth = Whole(words[0].substr(2));
+  if (!depth) return std::nullopt;
+  return TMatch{1, "snow depth on the ground " + WithUnit(*depth, kInches),
+                std::string(words[0].substr(2)) + ": whole inches"};
+}
+
+// 933RRR: tenths of an inch of water in the snow on the ground.
+TRead WaterEquivalent(TWords words) {
+  if (words[0].size() != 6 || !words[0].starts_with("933")) return std::nullopt;
+  const auto water = Decimal(words[0].substr(3), 1);
+  if (!water) return std::nullopt;
+  return TMatch{1, "water equivalent of snow on the ground " + WithUnit(*water, kInches),
+                std::string(words[0].substr(3)) + ": tenths of an inch"};
+}
+
+// SNINCR 2/10: 2 inches in the past hour, 10 on the ground.
+TRead SnowIncrease(TWords words) {
+  if (words[0] != "SNINCR") return std::nullopt;
+  TMatch increase{1, "snow increasing rapidly", {}};
+  if (words.size() > 1) {
+    const std::size_t stroke = words[1].find('/');
+    if (stroke != std::string_view::npos) {
+      const auto hour = Whole(words[1].substr(0, stroke));
+      const auto depth = Whole(words[1].substr(stroke + 1));
+      if (hour && depth) {
+        increase = {2,
+                    increase.reading + " " + WithUnit(*hour, kInches) + " in the past hour " +
+                        WithUnit(*depth, kInches) + " on the ground",
+                    "before the stroke the inches of the past hour, after it the depth on the "
+                    "ground"};
+      }
+    }
+  }
+  return increase;
+}
+
+// A trace in nearly half of the groups, as real reports give it.
+std::string MakeHourlyPrecipitation(TDraw& draw) {
+  return Led("P", DrawnAmount(draw, 46, 0, 150, 4));
+}
+
+// A trace in nearly half of the groups and strokes in one of six, as real
+// reports give them.
+std::string MakeThreeOrSixHourPrecipitation(TDraw& draw) {
+  return Led("6", DrawnAmount(draw, 45, 18, 300, 4));
+}
+
+std::string MakeIceAccretion(TDraw& draw) {
+  constexpr std::string_view kPeriods[] = {"I1", "I3", "I6"};
+  const std::string period(draw.OneOf(kPeriods));
+  return period + DrawnAmount(draw, 45, 0, 50, 3);
+}
+
+std::string MakeDayPrecipitation(TDraw& draw) { return Led("7", DrawnAmount(draw, 30, 3, 400, 4)); }
+
+std::string MakeSnowDepth(TDraw& draw) { return "4/" + Digits(draw.Between(1, 40), 3); }
+
+// The hour's increase never more than the depth.
+std::string MakeSnowIncrease(TDraw& draw) {
+  const int hour = draw.Between(1, 5);
+  return "SNINCR " + std::to_string(hour) + "/" + std::to_string(hour + draw.Between(0, 30));
+}
+
+std::string MakeWaterEquivalent(TDraw& draw) { return "933" + Digits(draw.Between(1, 60), 3); }
+
+}  // namespace Remarks

@@ -1,0 +1,182 @@
+// Visibility and the sky: the visibility remarks, the ceiling, a variable
+// sky, the sky cover words and the duration of sunshine, read and drawn.
+// SPDX-License-Identifier: MIT
+#include "Draws.h"
+#include "Families.h"
+#include "Parts.h"
+#include "Wording.h"
+
+namespace Remarks {
+namespace {
+
+// "1/2V2", "1 1/2V2", "3/4V1 1/2": a lowest and a highest size with a V
+// between, over one to three words; the highest above the lowest.
+TRead VariableSize(TWords words) {
+  std::size_t count = 0;
+  std::string lowest;
+  if (words.size() > 1 && IsDigits(words[0], 1) && words[1].find('V') != std::string_view::npos) {
+    lowest = words[0];
+    count = 1;
+  }
+  if (count >= words.size()) return std::nullopt;
+  const std::string_view word = words[count++];
+  const std::size_t v = word.find('V');
+  if (v == std::string_view::npos) return std::nullopt;
+  const std::string_view low = word.substr(0, v);
+  const std::string_view high = word.substr(v + 1);
+  const auto low_size = SizeWord(low);
+  const auto high_size = SizeWord(high);
+  if (!low_size || !high_size || (!lowest.empty() && !IsFraction(low))) return std::nullopt;
+  Append(lowest, *low_size);
+  std::string highest = *high_size;
+  if (IsDigits(high, 1) && count < words.size() && IsFraction(words[count])) {
+    Append(highest, words[count++]);
+  }
+  if (SizeValue(highest) <= SizeValue(lowest)) return std::nullopt;
+  return TMatch{count, "variable between " + lowest + " and " + Miles(highest),
+                "statute miles, V between the lowest and the highest"};
+}
+
+// A visibility in statute miles, as the handbook's reportable values run.
+constexpr std::string_view kSizes[] = {"1/4", "1/2",   "3/4", "1", "1 1/4", "1 1/2", "1 3/4",
+                                       "2",   "2 1/2", "3",   "4", "5",     "6",     "7"};
+
+// The index of a size of kSizes; a smaller one first.
+std::string SizeAt(std::size_t index) { return std::string(kSizes[index]); }
+
+}  // namespace
+
+TRead TowerOrSurfaceVisibility(TWords words) {
+  if (words.size() < 2 || words[1] != "VIS") return std::nullopt;
+  std::string_view where;
+  if (words[0] == "TWR") where = "tower visibility";
+  if (words[0] == "SFC") where = "surface visibility";
+  if (where.empty()) return std::nullopt;
+  if (TRead size = Size(words.subspan(2))) {
+    return TMatch{2 + size->count, std::string(where) + " " + Miles(size->reading),
+                  size->reading + ": statute miles"};
+  }
+  return TMatch{2, std::string(where), {}};
+}
+
+// VIS with a variable, sector or second-location value, or alone.
+TRead Visibility(TWords words) {
+  if (words[0] != "VIS") return std::nullopt;
+  const TWords rest = words.subspan(1);
+  if (!rest.empty()) {
+    if (TRead variable = VariableSize(rest)) {
+      return TMatch{1 + variable->count, "visibility " + variable->reading, variable->why};
+    }
+    if (auto points = Points(rest[0])) {
+      if (TRead size = Size(rest.subspan(1))) {
+        return TMatch{2 + size->count, "visibility " + *points + " " + Miles(size->reading),
+                      std::string(rest[0]) + ": the sector; " + size->reading + ": statute miles"};
+      }
+    }
+    if (TRead size = Size(rest); size && size->count < rest.size()) {
+      if (auto runway = Runway(rest[size->count])) {
+        return TMatch{2 + size->count, "visibility " + Miles(size->reading) + " at " + *runway,
+                      size->reading + ": statute miles; " + std::string(rest[size->count]) +
+                          ": the runway of the second sensor"};
+      }
+    }
+  }
+  return TMatch{1, "visibility", {}};
+}
+
+TRead Ceiling(TWords words) {
+  if (words[0] != "CIG") return std::nullopt;
+  if (words.size() > 1) {
+    const std::string_view value = words[1];
+    if (value.size() == 7 && value[3] == 'V' && value.substr(0, 3) > "000" &&
+        value.substr(4) > value.substr(0, 3)) {
+      const auto low = HundredsOfFeet(value.substr(0, 3));
+      const auto high = HundredsOfFeet(value.substr(4));
+      if (low && high) {
+        return TMatch{2, "ceiling variable between " + *low + " and " + WithUnit(*high, kFeet),
+                      "hundreds of feet, V between the lowest and the highest"};
+      }
+    }
+    const auto height = HundredsOfFeet(value);
+    if (height && value != "000" && words.size() > 2) {
+      if (auto runway = Runway(words[2])) {
+        return TMatch{
+            3, "ceiling " + WithUnit(*height, kFeet) + " at " + *runway,
+            HeightRule(value) + "; " + std::string(words[2]) + ": the runway of the second sensor"};
+      }
+    }
+  }
+  return TMatch{1, "ceiling", {}};
+}
+
+// BKN V OVC, BKN014 V OVC: a layer whose amount varies between two, the
+// height, when given, after both.
+TRead SkyCover(TWords words) {
+  if (words.size() < 3 || words[1] != "V" || words[2].size() != 3) return std::nullopt;
+  const auto first = Lookup(kCovers, words[0].substr(0, 3));
+  const auto second = Lookup(kCovers, words[2]);
+  if (!first || !second || *first == *second) return std::nullopt;
+  std::string reading =
+      "sky condition variable between " + std::string(*first) + " and " + std::string(*second);
+  std::string why = "V: the layer's amount varies between the two";
+  if (words[0].size() > 3) {
+    const auto height = LayerHeight(words[0].substr(3));
+    if (!height || words[0].size() != 6) return std::nullopt;
+    Append(reading, *height);
+    AppendRule(why, LayerHeightRule(words[0].substr(3)));
+  }
+  return TMatch{3, std::move(reading), std::move(why)};
+}
+
+// A cover on its own: "SCT".
+TRead Cover(TWords words) {
+  if (auto cover = Lookup(kCovers, words[0])) return TMatch{1, std::string(*cover), {}};
+  return std::nullopt;
+}
+
+std::vector<std::string> Covers() { return CodesOf(kCovers); }
+
+TRead Sunshine(TWords words) {
+  if (words[0].size() != 5 || !words[0].starts_with("98")) return std::nullopt;
+  const auto minutes = Whole(words[0].substr(2));
+  if (!minutes) return std::nullopt;
+  return TMatch{1, "duration of sunshine " + WithUnit(*minutes, kMinutes),
+                std::string(words[0].substr(2)) + ": minutes"};
+}
+
+// A ceiling varying between two heights in hundreds of feet, the higher
+// above the lower; now and then the ceiling at a second sensor's runway.
+std::string MakeCeiling(TDraw& draw) {
+  const int low = draw.Between(1, 30);
+  if (draw.Chance(5)) return "CIG " + Digits(low, 3) + " " + Runway(draw);
+  return "CIG " + Digits(low, 3) + "V" + Digits(low + draw.Between(2, 10), 3);
+}
+
+// Variable most, a sector or a second location sometimes.
+std::string MakeVisibility(TDraw& draw) {
+  const std::size_t low = static_cast<std::size_t>(draw.Between(0, 10));
+  if (draw.Chance(15)) return "VIS " + Point(draw) + " " + SizeAt(low);
+  if (draw.Chance(10)) return "VIS " + SizeAt(low) + " " + Runway(draw);
+  const std::size_t high =
+      std::min(low + static_cast<std::size_t>(draw.Between(1, 5)), std::size(kSizes) - 1);
+  return "VIS " + SizeAt(low) + "V" + SizeAt(high);
+}
+
+std::string MakeTowerOrSurfaceVisibility(TDraw& draw) {
+  const std::string where = draw.Chance(50) ? "TWR" : "SFC";
+  return where + " VIS " + SizeAt(static_cast<std::size_t>(draw.Between(0, 9)));
+}
+
+// The amounts next to each other, and now and then the layer's height.
+std::string MakeSkyCondition(TDraw& draw) {
+  constexpr std::string_view kCovers[] = {"FEW", "SCT", "BKN", "OVC"};
+  const int first = draw.Between(0, 3);
+  const int second = first == 0 ? 1 : first == 3 ? 2 : first + (draw.Chance(50) ? 1 : -1);
+  const std::string height = draw.Chance(30) ? Digits(draw.Between(5, 250), 3) : "";
+  return std::string(kCovers[first]) + height + " V " + std::string(kCovers[second]);
+}
+
+// Up to 15 hours of sunshine, in minutes.
+std::string MakeSunshine(TDraw& draw) { return "98" + Digits(draw.Between(0, 900), 3); }
+
+}  // namespace Remarks
