@@ -151,9 +151,12 @@ uninstall:
 	done < "$(INSTALL_MANIFEST)"
 
 # make screenshot: renews docs/window.png, the README's picture of the window,
-# from the real program on the shipped data files, drawn offscreen.
+# from the real program on the shipped data files, drawn offscreen, with the
+# question the driver brings up and the caret hidden; a test holds the
+# committed picture to the one the program draws so.
 .PHONY: screenshot
-screenshot: build
+screenshot: configure
+	cmake --build $(BUILD) -j $(JOBS) --target KTW52 ktw52-screenshot-driver data-files
 	cd $(BUILD)/data && QT_QPA_PLATFORM=offscreen KTW52_SCREENSHOT=$(CURDIR)/docs/window.png \
 	  LD_PRELOAD=$(CURDIR)/$(BUILD)/docs/libktw52-screenshot-driver.so ../quiz-window/KTW52
 

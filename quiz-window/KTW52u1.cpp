@@ -281,7 +281,8 @@ TKTW52f1::~TKTW52f1() {
 }
 
 void TKTW52f1::FormCreate(forms::TComponent& /*sender*/) {
-  // The read began as the window was made; only now may another begin.
+  // The read began as the window was made; its messages come before the
+  // captions' read begins, in the order of start-up.
   const auto LoadQuestions = [this] {
     question_read_.Finish(Memo1, LoadStatus);
     ReportLoadStatus(LoadStatus);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <mutex>
 #include <optional>
 
 #include "CD66pvn.h"
@@ -68,6 +69,11 @@ namespace {
 
 thread_local TMessageSink message_sink;
 
+// The unit's working state (KeyStream, the open file, the decoder's tables
+// and line buffer) is one read's at a time: each read holds this for its
+// whole length, from the open to the close, on whatever thread it runs.
+std::mutex reader_in_use;
+
 void ShowMessage(const std::string& text) {
   if (message_sink) {
     message_sink(text);
@@ -91,23 +97,9 @@ std::string Piece(const std::string& text, int start, int count) {
   return text.substr(start - 1, count);
 }
 
-}  // namespace
-
-void SetMessageSink(TMessageSink sink) { message_sink = std::move(sink); }
-
-void SetUpFileKey(const std::string& key_selector, std::uint16_t& status) {
-  if (key_selector.size() < format::kKeySelectorLength) ShowMessage(kSelectorProblemMessage);
-  // An empty selector has no first character; it counts as code 0, as a
-  // missing second character does for the preamble.
-  const int a = format::SelectorCode(key_selector, 0);
-  const TFileKeyEntry& entry = FileKeyTable[a % format::kFileKeyCount];
-  const TExpansionRow& row = ExpansionParameters[a % format::kExpansionRowCount];
-  const std::string file_key =
-      CD66pvn::Descramble(std::string(entry.EntryKey), std::string(entry.EntryText));
-  ExpandFileKey(file_key, row, status);
-}
-
-void ExpandFileKey(const std::string& file_key, const TExpansionRow& row, std::uint16_t& status) {
+// ExpandFileKey's stream, handed back instead of put into KeyStream.
+std::string ExpandedStream(const std::string& file_key, const TExpansionRow& row,
+                           std::uint16_t& status) {
   if (file_key.size() <= 40) {
     ShowMessage(kShortKeyMessage);
     status = kStatusShortFileKey;
@@ -130,8 +122,37 @@ void ExpandFileKey(const std::string& file_key, const TExpansionRow& row, std::u
       stream += piece;
     }
   }
-  KeyStream.Text = std::move(stream);
+  return stream;
+}
+
+// Replaces the text and the limit of KeyStream; the cursor stays.
+void SetStream(std::string text) {
+  KeyStream.Text = std::move(text);
   KeyStream.Limit = static_cast<std::uint16_t>(KeyStream.Text.size());
+}
+
+}  // namespace
+
+void SetMessageSink(TMessageSink sink) { message_sink = std::move(sink); }
+
+std::string KeyStreamFor(const std::string& key_selector, std::uint16_t& status) {
+  if (key_selector.size() < format::kKeySelectorLength) ShowMessage(kSelectorProblemMessage);
+  // An empty selector has no first character; it counts as code 0, as a
+  // missing second character does for the preamble.
+  const int a = format::SelectorCode(key_selector, 0);
+  const TFileKeyEntry& entry = FileKeyTable[a % format::kFileKeyCount];
+  const TExpansionRow& row = ExpansionParameters[a % format::kExpansionRowCount];
+  const std::string file_key =
+      CD66pvn::Descramble(std::string(entry.EntryKey), std::string(entry.EntryText));
+  return ExpandedStream(file_key, row, status);
+}
+
+void SetUpFileKey(const std::string& key_selector, std::uint16_t& status) {
+  SetStream(KeyStreamFor(key_selector, status));
+}
+
+void ExpandFileKey(const std::string& file_key, const TExpansionRow& row, std::uint16_t& status) {
+  SetStream(ExpandedStream(file_key, row, status));
 }
 
 std::uint8_t NextKeyByte() {
@@ -188,6 +209,7 @@ void FillFromOpenedFile(scrambled::TLineStore& store, std::uint16_t& status) {
 
 void FillMemoFromFile(scrambled::TLineStore& store, const std::string& file_name,
                       std::uint16_t& status) {
+  const std::lock_guard reading(reader_in_use);
   status = kStatusClean;
   detail::OpenForReading(file_name, kReadAheadSize);
   FillFromOpenedFile(store, status);
@@ -208,6 +230,7 @@ void TBackgroundFill::Read() {
     ~THeldMessages() { message_sink = std::move(own); }
     TMessageSink own;
   } held(messages_);
+  const std::lock_guard reading(reader_in_use);
   detail::OpenForReading(file_name_, kReadAheadSize);
   opened_ = true;
   FillFromOpenedFile(lines_, status_);
@@ -228,12 +251,14 @@ void TBackgroundFill::Finish(scrambled::TBlockLineStore& store, std::uint16_t& s
 
 TReadEnd ReadLineFile(const std::string& file_name, TLineSink& sink, std::uint16_t& status,
                       std::size_t buffer_size) {
+  const std::lock_guard reading(reader_in_use);
   status = kStatusClean;
   detail::OpenForReading(file_name, buffer_size);
   return detail::ReadOpenFile(sink, status);
 }
 
 TReadEnd ReadLineFile(int fd, TLineSink& sink, std::uint16_t& status, std::size_t buffer_size) {
+  const std::lock_guard reading(reader_in_use);
   status = kStatusClean;
   detail::AdoptForReading(fd, buffer_size);
   return detail::ReadOpenFile(sink, status);

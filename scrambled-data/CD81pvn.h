@@ -8,17 +8,20 @@
 // sizes the first preamble filler. Each record's data byte is the character
 // XOR the next byte of the key stream; filler bytes follow some records by
 // rules that depend on the line position, the stream cursor and a parity bit.
-// LineFileFormat.h holds these layout rules, shared with the writer.
-// CD81pvn.cpp holds the key set-up and the entry points, CD81pvnDecoder.cpp
-// the decoder and its tables, CD81pvnFile.cpp the file access.
+// LineFileFormat.h holds these layout rules, shared with the writer
+// (LineFileWriter.h). CD81pvn.cpp holds the key set-up and the entry points,
+// CD81pvnDecoder.cpp the decoder and its tables, CD81pvnFile.cpp the file
+// access.
 //
 // The unit keeps its working state at module level (the key stream, the open
 // file with its read-ahead buffer, the line buffer, the decoder's table of
-// the key stream) and serves one call at a time; a sink must not start
-// another read. The line buffer holds at most a part of a line (about
-// kLinePartLength characters, a little more while a buffer's worth of
-// records is decoded), never a long line whole, so a read's memory stays
-// flat whatever the file's size or the length of its lines.
+// the key stream), and each read holds it for the whole read: a read that
+// starts while another runs, on any thread, waits for it to end, so two
+// reads never interleave. A sink, called inside its read, must not start
+// another, which would wait for the read that called it. The line buffer holds at most a part of a
+// line (about kLinePartLength characters, a little more while a buffer's worth of records is
+// decoded), never a long line whole, so a read's memory stays flat whatever the file's size or the
+// length of its lines.
 #pragma once
 
 #include <array>
@@ -80,12 +83,20 @@ inline constexpr const char* kShortKeyMessage = "Key must be more than 40 charac
 using TMessageSink = std::function<void(const std::string&)>;
 void SetMessageSink(TMessageSink sink);
 
+// SetUpFileKey, ExpandFileKey and NextKeyByte are the parts of a read; called
+// on their own they work on KeyStream without waiting for a read, for one
+// thread alone. A writer takes its stream from KeyStreamFor instead.
+
 // Builds KeyStream for a file from its key selector: entry and row follow from
 // the code of the selector's first character alone (an empty selector counts
 // as code 0). A selector shorter than two characters is reported first. The
 // cursor is left alone. Sets status to 3 (and reports it) for a file key of 40
 // characters or fewer, and writes nothing else into it.
 void SetUpFileKey(const std::string& key_selector, std::uint16_t& status);
+
+// The stream text SetUpFileKey builds, with its messages and status, handed
+// back and KeyStream left as it is, so that it may run beside a read.
+std::string KeyStreamFor(const std::string& key_selector, std::uint16_t& status);
 
 // The expansion half of SetUpFileKey, for a file key already descrambled.
 // A key too short for the row's positions still gives a stream read only
@@ -119,10 +130,9 @@ void FillMemoFromFile(scrambled::TLineStore& store, const std::string& file_name
 
 // FillMemoFromFile on a second thread, into a store of its own, so that the
 // caller can go on meanwhile: the window makes its controls while its
-// question set decodes. The unit's state is the read's until Finish: no other
-// read may start before it. Where no thread can be started, the read runs in
-// Finish. The object must outlive the read, so it never moves; destroying it
-// unfinished waits for the read and drops what it found.
+// question set decodes. Another read that starts before this one has ended
+// waits for it. Where no thread can be started, the read runs in Finish. The object must outlive
+// the read, so it never moves; destroying it unfinished waits for the read and drops what it found.
 class TBackgroundFill {
  public:
   explicit TBackgroundFill(std::string file_name);

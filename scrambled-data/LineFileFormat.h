@@ -1,6 +1,6 @@
 // The layout rules of the scrambled line-file format, in one place for the
-// reader (CD81pvn: its decoder and NextKeyByte) and the writer
-// (TLineFileWriter in tools/, which ktw52-data pack uses): where the key
+// reader (CD81pvn: its decoder and NextKeyByte) and the writer beside it
+// (TLineFileWriter, which ktw52-data pack uses): where the key
 // selector sits, how many preamble fillers follow the header, how the
 // key-stream cursor steps, when a body record carries a filler, and the
 // bytes that end a line. Every file already written depends on these; none

@@ -1,5 +1,7 @@
-// Writer of the scrambled line-file format, the exact inverse of the reader:
-// what it writes, CD81pvn::FillMemoFromFile reads back line for line.
+// Writer of the scrambled line-file format, the exact inverse of the reader
+// beside it: what it writes, CD81pvn::FillMemoFromFile reads back line for
+// line. The quiz reads only; the data tool, the tests and the benchmarks
+// write.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -17,9 +19,10 @@ namespace ktw52data {
 //
 // Every layout rule (preamble fillers, the key-stream cursor, both record
 // fillers) comes from LineFileFormat.h, the header the reader uses. The key
-// stream comes from CD81pvn's key set-up, which replaces the module's
-// KeyStream; the writer then keeps its own copy and cursor and does not call
-// NextKeyByte, so a read may run between two adds. A short file key is
+// stream comes from CD81pvn's key set-up (KeyStreamFor), which leaves the
+// reader's KeyStream alone; the writer keeps its stream and cursor and does
+// not call NextKeyByte, so a read may run beside it or between two adds. A
+// short file key is
 // reported by the set-up as for a read, and the writer carries on with the
 // stream it got.
 class TLineFileWriter {

@@ -17,8 +17,7 @@ TLineFileWriter::TLineFileWriter(const std::string& stored_header, const Options
   bytes_ = options.raw_header.value_or(stored_header + format::kHeaderLineEnd);
   const std::string key_selector = format::KeySelectorOf(stored_header);
   std::uint16_t set_up_status = 0;
-  CD81pvn::SetUpFileKey(key_selector, set_up_status);
-  stream_ = CD81pvn::KeyStream.Text;
+  stream_ = CD81pvn::KeyStreamFor(key_selector, set_up_status);
 
   for (int i = 0; i < format::FirstPreambleFillerCount(key_selector); ++i) Put(Filler());
   const std::uint8_t length_byte = options.length_byte.value_or(Filler());
