@@ -38,6 +38,9 @@ std::vector<TTableEntry> OtherPhenomena();
 // The eight compass points.
 std::vector<TTableEntry> CompassPoints();
 
+// The letters after a runway's number: "L" left, "C" center, "R" right.
+std::vector<TTableEntry> RunwaySides();
+
 // The clouds a located remark names: "CB" cumulonimbus ...
 std::vector<TTableEntry> Clouds();
 

@@ -18,6 +18,9 @@ constexpr std::array<TPair, 8> kCompass = {{{"N", "north"},
                                             {"W", "west"},
                                             {"NW", "northwest"}}};
 
+// The letter after a runway's number for one of parallel runways.
+constexpr std::array<TPair, 3> kRunwaySides = {{{"L", "left"}, {"C", "center"}, {"R", "right"}}};
+
 // The descriptors come before the phenomena in a weather code; each changes
 // how the phenomena read, so each has its own rule in DescribedPhrase, and
 // each goes with only some phenomena.
@@ -199,10 +202,9 @@ std::optional<std::string> Runway(std::string_view word) {
   const std::string_view side = word.substr(5);
   std::string runway = "runway " + std::string(number);
   if (side.empty()) return runway;
-  if (side == "L") return runway + " left";
-  if (side == "R") return runway + " right";
-  if (side == "C") return runway + " center";
-  return std::nullopt;
+  const auto side_word = Lookup(kRunwaySides, side);
+  if (!side_word) return std::nullopt;
+  return runway + " " + std::string(*side_word);
 }
 
 std::optional<std::string> SizeWord(std::string_view word) {
@@ -328,5 +330,7 @@ std::vector<TTableEntry> Obscurations() { return TableEntries(kObscurations); }
 std::vector<TTableEntry> OtherPhenomena() { return TableEntries(kOtherPhenomena); }
 
 std::vector<TTableEntry> CompassPoints() { return TableEntries(kCompass); }
+
+std::vector<TTableEntry> RunwaySides() { return TableEntries(kRunwaySides); }
 
 }  // namespace Remarks

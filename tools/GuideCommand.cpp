@@ -102,6 +102,7 @@ constexpr TNamedTable kTables[] = {
     {"obscurations", Remarks::Obscurations},
     {"other phenomena", Remarks::OtherPhenomena},
     {"compass points", Remarks::CompassPoints},
+    {"runway sides", Remarks::RunwaySides},
     {"clouds", Remarks::Clouds},
     {"lightning frequencies", Remarks::LightningFrequencies},
     {"lightning types", Remarks::LightningTypes},

@@ -45,6 +45,8 @@ TEST(TablesTest, EachEntryReadsAsItsWordsInAGroup) {
        [](const auto& e) { return e.words + " snow"; }, true},
       {"compass points", Remarks::CompassPoints(), [](const auto& e) { return "CB " + e.code; },
        [](const auto& e) { return "cumulonimbus " + e.words; }, true},
+      {"runway sides", Remarks::RunwaySides(), [](const auto& e) { return "VISNO RWY24" + e.code; },
+       [](const auto& e) { return "visibility at runway 24 " + e.words + " not available"; }, true},
       {"clouds", Remarks::Clouds(), [](const auto& e) { return e.code + " OHD"; },
        [](const auto& e) { return e.words + " overhead"; }, true},
       {"lightning frequencies", Remarks::LightningFrequencies(),
