@@ -28,6 +28,12 @@ constexpr std::size_t kGuideWidth = 79;
 constexpr std::size_t kRowItemIndent = 2;
 constexpr std::size_t kRowRunOnIndent = 4;
 
+// The indent of the lines that a template's line at indent runs on to: as
+// a row's are past its items.
+constexpr std::size_t RunOn(std::size_t indent) {
+  return indent + kRowRunOnIndent - kRowItemIndent;
+}
+
 // Of a template line only this much is held to tell a marker line; a longer
 // line is prose, and passes through as it comes, so a line of any length
 // costs no more.
@@ -118,22 +124,21 @@ constexpr std::string_view kDescribedWeathersTable = "described weathers";
 // "CODE  WORDS, NOTE" for a letter that is part of a group ("IC  in cloud"
 // after LTG, where IC alone is ice crystals).
 void AppendEntry(std::string& out, const Remarks::TTableEntry& entry, std::size_t indent) {
-  const std::string start(indent, ' ');
-  const std::size_t run_on = indent + kRowRunOnIndent - kRowItemIndent;
+  const std::size_t run_on = RunOn(indent);
   const std::optional<Remarks::TGroup> alone = Remarks::ReadOneGroup(entry.code);
   if (entry.note.empty() && alone && alone->kind != nullptr && alone->reading == entry.words) {
     AppendExample(out, entry.code, entry.words, indent, run_on);
     return;
   }
   const std::string words = entry.note.empty() ? entry.words : entry.words + ", " + entry.note;
-  AppendWrappedAfter(out, start + entry.code + "  ", words, run_on);
+  AppendWrappedAfter(out, std::string(indent, ' ') + entry.code + "  ", words, run_on);
 }
 
 // The lines of a "@TABLE NAME@" line at indent; nothing when the reader has
 // no such table.
 std::optional<std::string> TableLines(std::string_view name, std::size_t indent) {
   std::string lines;
-  const std::size_t run_on = indent + kRowRunOnIndent - kRowItemIndent;
+  const std::size_t run_on = RunOn(indent);
   if (name == kDescribedWeathersTable) {
     // The reader's rules decide which of them are weather.
     for (const std::string& code : Remarks::DescribedWeathers()) {
@@ -246,9 +251,6 @@ class TTemplateFiller {
     problems_.push_back(source_name_ + ":" + std::to_string(line_) + ":" +
                         std::to_string(indent + 1) + ": " + problem);
   }
-
-  // The lines they run on to are indented as a row's are past its items.
-  static std::size_t RunOn(std::size_t indent) { return indent + kRowRunOnIndent - kRowItemIndent; }
 
   std::string ExampleLines(std::string_view example, std::size_t indent) {
     const TExampleReading read = ReadExample(example, nullptr);
