@@ -15,7 +15,7 @@ namespace {
 // Code-book forms that are not the one form of a kind: the ice accretion
 // kind has three, and no kind reads cloud types, which need the
 // international tables.
-constexpr std::array<TPair, 4> kOtherCodeBookForms = {{{"I1nnn", "1 hour ice accretion"},
+constexpr std::array<TPair, 4> kOtherCodeBookForms = {{{"I1nnn", "hourly ice accretion"},
                                                        {"I3nnn", "3 hour ice accretion"},
                                                        {"I6nnn", "6 hour ice accretion"},
                                                        {"8/CLCMCH", "cloud types"}}};
@@ -69,32 +69,27 @@ constexpr double kRare = 0.005;
 // kind that reads it alone.
 constexpr TKind kKinds[] = {
     {"station type", "",
-     "automated station without precipitation discriminator for AO1, with precipitation "
-     "discriminator for AO2, A01 and A02 alike; a last A adds: augmented by an observer",
+     "automated station, then without precipitation discriminator for a 1, with precipitation "
+     "discriminator for a 2, AO and A0 alike; a last A adds augmented by an observer",
      "AO2A", StationType, nullptr, 0, StationTypes},
     {"hourly temperature and dew point", "TsnT'T'T'snT'dT'dT'd",
      "hourly temperature, the temperature, dew point and the dew point, then degrees celsius; "
      "without a dew point only the temperature",
      "T00261015", HourlyTemperature, MakeHourlyTemperature, 23.61, nullptr},
     {"sea level pressure", "SLPppp",
-     "sea level pressure, the pressure with its 9 or 10 in front, then hectopascals", "SLP982",
-     SeaLevelPressureGroup, MakeSeaLevelPressure, 16.36, nullptr},
+     "sea level pressure, the pressure with 10 in front of three digits below 500 and 9 in front "
+     "of 500 or more, then hectopascals",
+     "SLP982", SeaLevelPressureGroup, MakeSeaLevelPressure, 16.36, nullptr},
     {"3 hour pressure tendency", "5appp",
      "3 hour pressure (the name without tendency, which the characteristic says, so that the "
-     "longest fit the answer's label), the characteristic, the change, then hectopascals; the "
-     "characteristic is "
-     "0 rising then falling, 1 rising then steady or rising more slowly, 2 rising, 3 falling or "
-     "steady then rising or rising more rapidly, 4 steady, 5 falling then rising, 6 falling then "
-     "steady or falling more slowly, 7 falling, 8 steady or rising then falling or falling more "
-     "rapidly: the handbook's table with rising and falling for increasing and decreasing, as "
-     "PRESRR and PRESFR say it",
+     "longest fit the answer's label), the characteristic's words, the change, then "
+     "hectopascals; the characteristics are the handbook's, with rising and falling for "
+     "increasing and decreasing, as PRESRR and PRESFR say it",
      "58003", PressureTendency, MakePressureTendency, 4.77, nullptr},
     {"second sensor status", "",
      "visibility or sky condition, at and the runway or the direction, then not available",
      "VISNO RWY06", SecondSensorStatus, MakeSecondSensorStatus, 0.04, nullptr},
-    {"sensor status", "",
-     "what is out, then not available: TSNO thunderstorm information not available; the "
-     "maintenance check indicator for $",
+    {"sensor status", "", "what is out, then not available; maintenance check indicator for $",
      "VISNO", SensorStatus, nullptr, 0, SensorStatuses},
     {"6 hour maximum temperature", "1snTxTxTx",
      "6 hour maximum temperature, the temperature, then degrees celsius", "10142", SixHourMaximum,
@@ -105,13 +100,12 @@ constexpr TKind kKinds[] = {
     {"hourly precipitation", "Prrrr",
      "hourly precipitation, then the amount in inches, trace or indeterminate", "P0009",
      HourlyPrecipitation, MakeHourlyPrecipitation, 2.07, nullptr},
-    {"peak wind", "",
-     "peak wind, the direction, at, the speed, occurred and the time: a two-digit time is at "
-     "mm past the hour, a four-digit one at hhmm",
+    {"peak wind", "", "peak wind, the direction, at, the speed, occurred, then the time",
      "PK WND 28045/15", PeakWind, MakePeakWind, 1.23, nullptr},
     {"begin and end of weather", "",
-     "the weather, then began or ended and the time of each event, in the order coded", "RAB05E30",
-     BeginEnd, MakeBeginEnd, 1.49, nullptr},
+     "the weather, then began or ended and the time of each event, in the order coded; a next "
+     "weather follows with its own events",
+     "RAB05E30", BeginEnd, MakeBeginEnd, 1.49, nullptr},
     {"lightning", "", "the frequency, the types, lightning, then where it is, places joined by and",
      "FRQ LTGICCG DSNT N NE", Lightning, MakeLightning, 1.63, nullptr},
     {"3 or 6 hour precipitation", "6RRRR",
@@ -132,14 +126,12 @@ constexpr TKind kKinds[] = {
      "PRESFR", PressureChange, nullptr, 0, PressureChanges},
     {"frontal passage", "", "frontal passage, alone or after a wind shift", "FROPA", FrontalPassage,
      nullptr, 0, FrontalPassages},
-    {"report markers", "",
-     "for FIRST and LAST: first observation after, or last observation before, a break in "
-     "coverage at a manual station; for NOSPECI: no speci reports are taken at the station",
-     "LAST", ReportMarker, nullptr, 0, ReportMarkers},
+    {"report markers", "", "what the marker says of the station's reports", "LAST", ReportMarker,
+     nullptr, 0, ReportMarkers},
     {"estimated data", "", "what was estimated, then estimated", "WND DATA ESTMD", EstimatedData,
      nullptr, 0, EstimatedDataCodes},
-    {"other remarks", "", "aircraft mishap for ACFT MSHP, breaks in overcast for BINOVC", "BINOVC",
-     OtherRemark, nullptr, 0, OtherRemarks},
+    {"other remarks", "", "the words the remark stands for", "BINOVC", OtherRemark, nullptr, 0,
+     OtherRemarks},
     {"code-book form", "", "the name of the group it is the form of", "5appp", CodeBookForm,
      nullptr, 0, CodeBookForms},
     {"hailstones", "", "largest hailstones, then the size in inches", "GR 1 3/4", Hailstones,
@@ -152,7 +144,7 @@ constexpr TKind kKinds[] = {
      "FU BKN020", Obscuration, MakeObscuration, kRare, nullptr},
     {"cloud or weather and where it is", "",
      "the cloud or weather, where it is (a distance in statute miles before a direction), then "
-     "moving and the direction",
+     "its movement, always last",
      "TS 8SE MOV NE", LocatedPhenomenon, MakeLocatedPhenomenon, 0.28, nullptr},
     {"visibility", "",
      "visibility variable between the lowest and the highest, visibility and the sector, or "
@@ -161,30 +153,29 @@ constexpr TKind kKinds[] = {
     {"tower or surface visibility", "",
      "tower visibility or surface visibility, then the size in statute miles", "TWR VIS 1 1/2",
      TowerOrSurfaceVisibility, MakeTowerOrSurfaceVisibility, kRare, nullptr},
-    {"ice accretion", "", "1, 3 or 6 hour ice accretion, then the amount in inches or trace",
-     "I1001", IceAccretion, MakeIceAccretion, 0.04, nullptr},
+    {"ice accretion", "",
+     "hourly, 3 hour or 6 hour ice accretion, then the amount in inches or trace", "I1001",
+     IceAccretion, MakeIceAccretion, 0.04, nullptr},
     {"variable sky condition", "",
      "sky condition variable between the two amounts, then the height when given", "BKN014 V OVC",
      SkyCover, MakeSkyCondition, 0.03, nullptr},
     {"24 hour precipitation", "7RRRR",
      "24 hour precipitation, then the amount in inches, trace or indeterminate", "70125",
      DayPrecipitation, MakeDayPrecipitation, kRare, nullptr},
-    {"snow depth", "4/sss", "snow depth on the ground, then the depth in inches", "4/021",
-     SnowDepth, MakeSnowDepth, kRare, nullptr},
+    {"snow depth", "4/sss", "snow depth, then the depth in inches", "4/021", SnowDepth,
+     MakeSnowDepth, kRare, nullptr},
     {"snow increasing rapidly", "",
      "snow increasing rapidly, the inches in the past hour, then the inches on the ground",
      "SNINCR 2/10", SnowIncrease, MakeSnowIncrease, kRare, nullptr},
-    {"water equivalent of snow", "933RRR",
-     "water equivalent of snow on the ground, then the water in inches", "933036", WaterEquivalent,
-     MakeWaterEquivalent, kRare, nullptr},
+    {"water equivalent of snow", "933RRR", "water equivalent of snow, then the water in inches",
+     "933036", WaterEquivalent, MakeWaterEquivalent, kRare, nullptr},
     {"duration of sunshine", "98mmm", "duration of sunshine, then the minutes", "98096", Sunshine,
      MakeSunshine, kRare, nullptr},
-    {"sky cover", "", "few, scattered, broken or overcast", "SCT", Cover, nullptr, 0, Covers},
+    {"sky cover", "", "the amount's word", "SCT", Cover, nullptr, 0, Covers},
     {"movement", "", "moving or moved and the direction, moving little, or stationary", "MOV LTL",
      Movement, nullptr, 0, Movements},
     {"location", "", "where, places joined by and", "DSNT NW", Location, nullptr, 0, Locations},
-    {"contraction", "", "the word it stands for: TWR tower, SFC surface, V variable", "RVR",
-     Contraction, nullptr, 0, Contractions},
+    {"contraction", "", "the word it stands for", "RVR", Contraction, nullptr, 0, Contractions},
 };
 
 std::vector<std::string> CodeBookForms() {

@@ -67,8 +67,10 @@ TRead IceAccretion(TWords words) {
   if (word.size() != 5 || word[0] != 'I' || (word[1] != '1' && word[1] != '3' && word[1] != '6')) {
     return std::nullopt;
   }
+  // The past hour reads hourly, as the hourly precipitation does.
   const std::string hours(1, word[1]);
-  return Amount(word.substr(1), word[1], 3, hours + " hour ice accretion",
+  return Amount(word.substr(1), word[1], 3,
+                (hours == "1" ? "hourly" : hours + " hour") + " ice accretion",
                 "I" + hours + ": the past " + (hours == "1" ? "hour" : hours + " hours"));
 }
 
@@ -76,16 +78,17 @@ TRead SnowDepth(TWords words) {
   if (words[0].size() != 5 || !words[0].starts_with("4/")) return std::nullopt;
   const auto depth = Whole(words[0].substr(2));
   if (!depth) return std::nullopt;
-  return TMatch{1, "snow depth on the ground " + WithUnit(*depth, kInches),
+  return TMatch{1, "snow depth " + WithUnit(*depth, kInches),
                 std::string(words[0].substr(2)) + ": whole inches"};
 }
 
-// 933RRR: tenths of an inch of water in the snow on the ground.
+// 933RRR: tenths of an inch of water in the snow on the ground; the
+// reading names it as its code-book form does.
 TRead WaterEquivalent(TWords words) {
   if (words[0].size() != 6 || !words[0].starts_with("933")) return std::nullopt;
   const auto water = Decimal(words[0].substr(3), 1);
   if (!water) return std::nullopt;
-  return TMatch{1, "water equivalent of snow on the ground " + WithUnit(*water, kInches),
+  return TMatch{1, "water equivalent of snow " + WithUnit(*water, kInches),
                 std::string(words[0].substr(3)) + ": tenths of an inch"};
 }
 

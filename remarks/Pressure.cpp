@@ -85,4 +85,14 @@ std::string MakePressureTendency(TDraw& draw) {
   return Led("5", std::to_string(characteristic)) + Digits(change, 3);
 }
 
+std::vector<TTableEntry> TendencyCharacteristics() {
+  std::vector<TTableEntry> entries;
+  for (std::size_t characteristic = 0; characteristic < kTendencies.size(); ++characteristic) {
+    const TTendency& tendency = kTendencies[characteristic];
+    entries.push_back({std::to_string(characteristic), std::string(tendency.words),
+                       "ends " + std::string(tendency.net)});
+  }
+  return entries;
+}
+
 }  // namespace Remarks

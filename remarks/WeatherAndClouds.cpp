@@ -297,4 +297,19 @@ std::string MakeLocatedPhenomenon(TDraw& draw) {
   return code;
 }
 
+std::vector<TTableEntry> Clouds() { return TableEntries(kClouds); }
+
+// Each frequency noted with its rule, which names the code first.
+std::vector<TTableEntry> LightningFrequencies() {
+  std::vector<TTableEntry> entries;
+  for (const auto& [code, words] : kFrequencies) {
+    const std::string_view rule = *Lookup(kFrequencyRules, code);
+    entries.push_back(
+        {std::string(code), std::string(words), std::string(rule.substr(rule.find(": ") + 2))});
+  }
+  return entries;
+}
+
+std::vector<TTableEntry> LightningTypes() { return TableEntries(kLightningTypes); }
+
 }  // namespace Remarks

@@ -18,6 +18,9 @@ constexpr std::array<TPair, 8> kCompass = {{{"N", "north"},
                                             {"W", "west"},
                                             {"NW", "northwest"}}};
 
+// The letter after a runway's number for one of parallel runways.
+constexpr std::array<TPair, 3> kRunwaySides = {{{"L", "left"}, {"C", "center"}, {"R", "right"}}};
+
 // The descriptors come before the phenomena in a weather code; each changes
 // how the phenomena read, so each has its own rule in DescribedPhrase, and
 // each goes with only some phenomena.
@@ -54,28 +57,37 @@ bool Describes(const TDescriptor& descriptor, std::string_view phenomenon) {
   return false;
 }
 
-constexpr std::array<TPair, 22> kPhenomena = {{{"DZ", "drizzle"},
-                                               {"RA", "rain"},
-                                               {"SN", "snow"},
-                                               {"SG", "snow grains"},
-                                               {"IC", "ice crystals"},
-                                               {"PL", "ice pellets"},
-                                               {"GR", "hail"},
-                                               {"GS", "small hail or snow pellets"},
-                                               {"UP", "unknown precipitation"},
-                                               {"BR", "mist"},
-                                               {"FG", "fog"},
-                                               {"FU", "smoke"},
-                                               {"VA", "volcanic ash"},
-                                               {"DU", "widespread dust"},
-                                               {"SA", "sand"},
-                                               {"HZ", "haze"},
-                                               {"PY", "spray"},
-                                               {"PO", "well developed dust or sand whirls"},
-                                               {"SQ", "squalls"},
-                                               {"FC", "funnel cloud"},
-                                               {"SS", "sandstorm"},
-                                               {"DS", "duststorm"}}};
+// The phenomena by their families, as a learner looks them up.
+constexpr std::array<TPair, 9> kPrecipitation = {{{"DZ", "drizzle"},
+                                                  {"RA", "rain"},
+                                                  {"SN", "snow"},
+                                                  {"SG", "snow grains"},
+                                                  {"IC", "ice crystals"},
+                                                  {"PL", "ice pellets"},
+                                                  {"GR", "hail"},
+                                                  {"GS", "small hail or snow pellets"},
+                                                  {"UP", "unknown precipitation"}}};
+constexpr std::array<TPair, 8> kObscurations = {{{"BR", "mist"},
+                                                 {"FG", "fog"},
+                                                 {"FU", "smoke"},
+                                                 {"VA", "volcanic ash"},
+                                                 {"DU", "widespread dust"},
+                                                 {"SA", "sand"},
+                                                 {"HZ", "haze"},
+                                                 {"PY", "spray"}}};
+constexpr std::array<TPair, 5> kOtherPhenomena = {{{"PO", "well developed dust or sand whirls"},
+                                                   {"SQ", "squalls"},
+                                                   {"FC", "funnel cloud"},
+                                                   {"SS", "sandstorm"},
+                                                   {"DS", "duststorm"}}};
+
+std::optional<std::string_view> PhenomenonWord(std::string_view code) {
+  if (auto word = Lookup(kPrecipitation, code)) return word;
+  if (auto word = Lookup(kObscurations, code)) return word;
+  return Lookup(kOtherPhenomena, code);
+}
+
+constexpr std::array<TPair, 2> kIntensities = {{{"-", "light"}, {"+", "heavy"}}};
 
 std::string StripLeadingZeros(std::string_view digits) {
   const std::size_t first = digits.find_first_not_of('0');
@@ -190,10 +202,9 @@ std::optional<std::string> Runway(std::string_view word) {
   const std::string_view side = word.substr(5);
   std::string runway = "runway " + std::string(number);
   if (side.empty()) return runway;
-  if (side == "L") return runway + " left";
-  if (side == "R") return runway + " right";
-  if (side == "C") return runway + " center";
-  return std::nullopt;
+  const auto side_word = Lookup(kRunwaySides, side);
+  if (!side_word) return std::nullopt;
+  return runway + " " + std::string(*side_word);
 }
 
 std::optional<std::string> SizeWord(std::string_view word) {
@@ -241,8 +252,7 @@ double SizeValue(std::string_view size) {
 std::optional<std::string> WeatherPhrase(std::string_view code) {
   if (code == "+FC") return "tornado or waterspout";
   std::string_view intensity;
-  if (code.starts_with('-')) intensity = "light";
-  if (code.starts_with('+')) intensity = "heavy";
+  if (const auto word = Lookup(kIntensities, code.substr(0, 1))) intensity = *word;
   if (!intensity.empty()) {
     code.remove_prefix(1);
     if (code.empty()) return std::string(intensity) + " intensity";
@@ -256,7 +266,7 @@ std::optional<std::string> WeatherPhrase(std::string_view code) {
   const std::string_view phenomena_codes = code;
   std::string phenomena;
   for (; !code.empty(); code.remove_prefix(2)) {
-    auto phenomenon = Lookup(kPhenomena, code.substr(0, 2));
+    auto phenomenon = PhenomenonWord(code.substr(0, 2));
     if (!phenomenon || (descriptor && !Describes(*descriptor, code.substr(0, 2)))) {
       return std::nullopt;
     }
@@ -285,5 +295,42 @@ void Append(std::string& text, std::string_view words) {
   if (!text.empty()) text += ' ';
   text += words;
 }
+
+std::vector<TTableEntry> Intensities() { return TableEntries(kIntensities); }
+
+std::vector<TTableEntry> Descriptors() {
+  std::vector<TTableEntry> entries;
+  for (const TDescriptor& descriptor : kDescriptors) {
+    std::string note = "with";
+    for (std::size_t at = 0; at < descriptor.phenomena.size(); at += 2) {
+      note += " " + std::string(descriptor.phenomena.substr(at, 2));
+    }
+    if (descriptor.alone) note += ", or alone";
+    entries.push_back({std::string(descriptor.code), std::string(descriptor.word), note});
+  }
+  return entries;
+}
+
+std::vector<std::string> DescribedWeathers() {
+  std::vector<std::string> weathers;
+  for (const TDescriptor& descriptor : kDescriptors) {
+    const std::string code(descriptor.code);
+    if (descriptor.alone) weathers.push_back(code);
+    for (std::size_t at = 0; at < descriptor.phenomena.size(); at += 2) {
+      weathers.push_back(code + std::string(descriptor.phenomena.substr(at, 2)));
+    }
+  }
+  return weathers;
+}
+
+std::vector<TTableEntry> Precipitation() { return TableEntries(kPrecipitation); }
+
+std::vector<TTableEntry> Obscurations() { return TableEntries(kObscurations); }
+
+std::vector<TTableEntry> OtherPhenomena() { return TableEntries(kOtherPhenomena); }
+
+std::vector<TTableEntry> CompassPoints() { return TableEntries(kCompass); }
+
+std::vector<TTableEntry> RunwaySides() { return TableEntries(kRunwaySides); }
 
 }  // namespace Remarks

@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "Tables.h"
 
 namespace Remarks {
 
@@ -22,6 +25,15 @@ std::optional<std::string_view> Lookup(const std::array<TPair, N>& table, std::s
       std::find_if(table.begin(), table.end(), [code](const TPair& p) { return p.first == code; });
   if (row == table.end()) return std::nullopt;
   return row->second;
+}
+
+// A table's rows as the guide lists them.
+template <std::size_t N>
+std::vector<TTableEntry> TableEntries(const std::array<TPair, N>& table) {
+  std::vector<TTableEntry> entries;
+  for (const auto& [code, words] : table)
+    entries.push_back({std::string(code), std::string(words), {}});
+  return entries;
 }
 
 // A unit in words, spoken after the value it belongs to.

@@ -77,20 +77,30 @@ int Captions(const std::vector<std::string>& args, std::ostream& out, std::ostre
 // group could not be read, 2 when the input or out fails.
 int Read(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The player's guide is built from the reader's kinds table, so that it says
-// what the readings do; these are the marker lines of its template.
+// The player's guide is built from the reader's kinds table and word
+// tables, so that it says what the readings do; these are the marker lines
+// of its template.
 inline constexpr char kGuideKindsMarker[] = "@KINDS@";
-inline constexpr char kGuideReadMarker[] = "@READ ";  // then a group and a closing "@"
+inline constexpr char kGuideReadMarker[] = "@READ ";      // then a group and a closing "@"
+inline constexpr char kGuideGroupsMarker[] = "@GROUPS ";  // then a kind's name and "@"
+inline constexpr char kGuideTableMarker[] = "@TABLE ";    // then a table's name and "@"
 
 // guide [TEMPLATE]: one row per kind of remark group, in the reader's order:
 // its name and code-book form, how its readings are built, and its worked
 // example with the reading the reader gives it, in lines of at most 79
 // characters. With TEMPLATE (a regular file, or - for standard input), the
 // template's lines as they are, but for its one line "@KINDS@", which the
-// rows replace, and each line "@READ GROUP@", after blanks or none, which
-// reads "GROUP: READING" at the same indent. Gives 1 when an example is not
-// read as one group (a kind's as a group of that kind), 2 for a template
-// with no "@KINDS@" line or more than one, and 2 when the input or out fails.
+// rows replace; each line "@READ GROUP@", after blanks or none, which
+// reads "GROUP: READING" at the same indent; each line "@GROUPS KIND@",
+// which lists that kind's groups that never change so, one a line; and each
+// line "@TABLE NAME@", which lists that word table of the reader, an entry a
+// line: "CODE: READING" for a code that is a group alone and reads as its
+// words, else "CODE  WORDS" with the entry's note; "described weathers" is
+// each descriptor with each phenomenon it goes with, as the reader reads
+// them. Gives 1 when an example is not read as one group (a kind's as a
+// group of that kind) or a kind or table named is not the reader's, 2 for a
+// template with no "@KINDS@" line or more than one, and 2 when the input or
+// out fails.
 int Guide(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // drill --generate N [--seed S]: a question source of N lines, the first

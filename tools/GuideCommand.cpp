@@ -1,8 +1,9 @@
 // ktw52-data guide: the player's guide, written from the remark reader's own
-// kinds table and readings, so that what the guide says of an answer is what
-// the reader, and so the quiz, expects.
+// kinds table, word tables and readings, so that what the guide says of an
+// answer is what the reader, and so the quiz, expects.
 // SPDX-License-Identifier: MIT
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "Commands.h"
 #include "Remarks.h"
 #include "SourceFile.h"
+#include "Tables.h"
 
 namespace ktw52data {
 namespace {
@@ -26,29 +28,41 @@ constexpr std::size_t kGuideWidth = 79;
 constexpr std::size_t kRowItemIndent = 2;
 constexpr std::size_t kRowRunOnIndent = 4;
 
+// The indent of the lines that a template's line at indent runs on to: as
+// a row's are past its items.
+constexpr std::size_t RunOn(std::size_t indent) {
+  return indent + kRowRunOnIndent - kRowItemIndent;
+}
+
 // Of a template line only this much is held to tell a marker line; a longer
 // line is prose, and passes through as it comes, so a line of any length
 // costs no more.
 constexpr std::size_t kMaxMarkerLine = 4096;
 
 // Appends text as lines of at most kGuideWidth characters, broken at its
-// blanks: the first at indent, the lines it runs on to at run_on_indent. A
-// word too long for a line stands alone on one, as it is.
-void AppendWrapped(std::string& out, std::string_view text, std::size_t indent,
-                   std::size_t run_on_indent) {
-  std::string line(indent, ' ');
-  bool line_empty = true;
+// blanks: the first after start, which stands as it is, the lines it runs on
+// to at run_on_indent. A word too long for a line stands alone on one, as it
+// is.
+void AppendWrappedAfter(std::string& out, std::string line, std::string_view text,
+                        std::size_t run_on_indent) {
+  bool line_empty = line.find_first_not_of(' ') == std::string::npos;
   for (const std::string_view word : Remarks::Words(text)) {
     if (!line_empty && line.size() + 1 + word.size() > kGuideWidth) {
       out += line + '\n';
       line.assign(run_on_indent, ' ');
       line_empty = true;
     }
-    if (!line_empty) line += ' ';
+    if (!line_empty && !line.ends_with(' ')) line += ' ';
     line += word;
     line_empty = false;
   }
   out += line + '\n';
+}
+
+// The same, the first line at indent.
+void AppendWrapped(std::string& out, std::string_view text, std::size_t indent,
+                   std::size_t run_on_indent) {
+  AppendWrappedAfter(out, std::string(indent, ' '), text, run_on_indent);
 }
 
 // A worked example's reading: the readings of its groups, which should be
@@ -80,6 +94,66 @@ TExampleReading ReadExample(std::string_view example, const Remarks::TKind* kind
 void AppendExample(std::string& out, std::string_view example, std::string_view reading,
                    std::size_t indent, std::size_t run_on_indent) {
   AppendWrapped(out, std::string(example) + ": " + std::string(reading), indent, run_on_indent);
+}
+
+// The reader's word tables that a template's "@TABLE NAME@" line lists.
+struct TNamedTable {
+  std::string_view name;
+  std::vector<Remarks::TTableEntry> (*entries)();
+};
+constexpr TNamedTable kTables[] = {
+    {"intensities", Remarks::Intensities},
+    {"descriptors", Remarks::Descriptors},
+    {"precipitation", Remarks::Precipitation},
+    {"obscurations", Remarks::Obscurations},
+    {"other phenomena", Remarks::OtherPhenomena},
+    {"compass points", Remarks::CompassPoints},
+    {"runway sides", Remarks::RunwaySides},
+    {"clouds", Remarks::Clouds},
+    {"lightning frequencies", Remarks::LightningFrequencies},
+    {"lightning types", Remarks::LightningTypes},
+    {"tendency characteristics", Remarks::TendencyCharacteristics},
+};
+
+// The table whose weathers a "@TABLE NAME@" line lists as the reader reads
+// them: each descriptor with each phenomenon it describes.
+constexpr std::string_view kDescribedWeathersTable = "described weathers";
+
+// A table's entry: "CODE: WORDS" when the code alone is a group that the
+// reader reads as its words, so that the line is the code's answer, and
+// "CODE  WORDS, NOTE" for a letter that is part of a group ("IC  in cloud"
+// after LTG, where IC alone is ice crystals).
+void AppendEntry(std::string& out, const Remarks::TTableEntry& entry, std::size_t indent) {
+  const std::size_t run_on = RunOn(indent);
+  const std::optional<Remarks::TGroup> alone = Remarks::ReadOneGroup(entry.code);
+  if (entry.note.empty() && alone && alone->kind != nullptr && alone->reading == entry.words) {
+    AppendExample(out, entry.code, entry.words, indent, run_on);
+    return;
+  }
+  const std::string words = entry.note.empty() ? entry.words : entry.words + ", " + entry.note;
+  AppendWrappedAfter(out, std::string(indent, ' ') + entry.code + "  ", words, run_on);
+}
+
+// The lines of a "@TABLE NAME@" line at indent; nothing when the reader has
+// no such table.
+std::optional<std::string> TableLines(std::string_view name, std::size_t indent) {
+  std::string lines;
+  const std::size_t run_on = RunOn(indent);
+  if (name == kDescribedWeathersTable) {
+    // The reader's rules decide which of them are weather.
+    for (const std::string& code : Remarks::DescribedWeathers()) {
+      const std::optional<Remarks::TGroup> group = Remarks::ReadOneGroup(code);
+      if (group && group->kind != nullptr)
+        AppendExample(lines, code, group->reading, indent, run_on);
+    }
+    return lines;
+  }
+  for (const TNamedTable& table : kTables) {
+    if (table.name != name) continue;
+    for (const Remarks::TTableEntry& entry : table.entries()) AppendEntry(lines, entry, indent);
+    return lines;
+  }
+  return std::nullopt;
 }
 
 // Every kind's row, in the order the reader tries them, an empty line
@@ -150,24 +224,64 @@ class TTemplateFiller {
     const std::size_t indent = held_.find_first_not_of(' ');
     const std::string_view text =
         indent == std::string::npos ? std::string_view() : std::string_view(held_).substr(indent);
-    const std::string_view read_marker = kGuideReadMarker;
-    if (!text.starts_with(read_marker) || !text.ends_with('@') ||
-        text.size() <= read_marker.size() + 1) {
+    std::string lines;
+    if (const auto example = Argument(text, kGuideReadMarker)) {
+      lines = ExampleLines(*example, indent);
+    } else if (const auto kind = Argument(text, kGuideGroupsMarker)) {
+      lines = GroupLines(*kind, indent);
+    } else if (const auto table = Argument(text, kGuideTableMarker)) {
+      lines = TableLinesOrProblem(*table, indent);
+    } else {
       out_.Put(held_);
       return;
     }
-    const std::string_view example =
-        text.substr(read_marker.size(), text.size() - read_marker.size() - 1);
+    // The lines end with their line end, which the marker line's replaces.
+    out_.Put(std::string_view(lines).substr(0, lines.empty() ? 0 : lines.size() - 1));
+  }
+
+  // What a marker line "MARKERARGUMENT@" names, if text is one.
+  static std::optional<std::string_view> Argument(std::string_view text, std::string_view marker) {
+    if (!text.starts_with(marker) || !text.ends_with('@') || text.size() <= marker.size() + 1) {
+      return std::nullopt;
+    }
+    return text.substr(marker.size(), text.size() - marker.size() - 1);
+  }
+
+  void AddProblem(std::size_t indent, const std::string& problem) {
+    problems_.push_back(source_name_ + ":" + std::to_string(line_) + ":" +
+                        std::to_string(indent + 1) + ": " + problem);
+  }
+
+  std::string ExampleLines(std::string_view example, std::size_t indent) {
     const TExampleReading read = ReadExample(example, nullptr);
     if (!read.problem.empty()) {
-      problems_.push_back(source_name_ + ":" + std::to_string(line_) + ":" +
-                          std::to_string(indent + 1) + ": the example " + std::string(example) +
-                          " " + read.problem);
+      AddProblem(indent, "the example " + std::string(example) + " " + read.problem);
     }
-    // The lines it runs on to are indented as a row's are past its items.
     std::string lines;
-    AppendExample(lines, example, read.reading, indent, indent + kRowRunOnIndent - kRowItemIndent);
-    out_.Put(std::string_view(lines).substr(0, lines.size() - 1));
+    AppendExample(lines, example, read.reading, indent, RunOn(indent));
+    return lines;
+  }
+
+  // Each group of the kind named that never changes, with its reading.
+  std::string GroupLines(std::string_view name, std::size_t indent) {
+    const Remarks::TKind* kind = Remarks::KindNamed(name);
+    if (kind == nullptr || kind->fixed_groups == nullptr) {
+      AddProblem(indent, "no kind '" + std::string(name) + "' whose groups never change");
+      return held_ + '\n';
+    }
+    std::string lines;
+    for (const std::string& code : kind->fixed_groups()) {
+      const TExampleReading read = ReadExample(code, kind);
+      if (!read.problem.empty()) AddProblem(indent, "the group " + code + " " + read.problem);
+      AppendExample(lines, code, read.reading, indent, RunOn(indent));
+    }
+    return lines;
+  }
+
+  std::string TableLinesOrProblem(std::string_view name, std::size_t indent) {
+    if (auto lines = TableLines(name, indent)) return std::move(*lines);
+    AddProblem(indent, "no table '" + std::string(name) + "' of the reader");
+    return held_ + '\n';
   }
 
   const std::string& source_name_;

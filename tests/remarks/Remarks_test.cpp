@@ -486,7 +486,7 @@ TEST(KindTest, CodeBookForm) {
       {"933RRR", "water equivalent of snow"},
       {"98mmm", "duration of sunshine"},
       // Forms that are not a kind's one form.
-      {"I1nnn", "1 hour ice accretion"},
+      {"I1nnn", "hourly ice accretion"},
       {"I3nnn", "3 hour ice accretion"},
       {"I6nnn", "6 hour ice accretion"},
       {"8/CLCMCH", "cloud types"},
@@ -657,7 +657,7 @@ TEST(KindTest, TowerOrSurfaceVisibility) {
 
 TEST(KindTest, IceAccretion) {
   const Reads kReads[] = {
-      {"I1001", "1 hour ice accretion 0.01 inches", "I1: the past hour"},
+      {"I1001", "hourly ice accretion 0.01 inches", "I1: the past hour"},
       {"I3012", "3 hour ice accretion 0.12 inches", "I3: the past 3 hours"},
       {"I6012", "6 hour ice accretion 0.12 inches", "hundredths of an inch"},
       {"I6000", "6 hour ice accretion trace"},
@@ -693,8 +693,8 @@ TEST(KindTest, DayPrecipitation) {
 
 TEST(KindTest, SnowDepth) {
   const Reads kReads[] = {
-      {"4/021", "snow depth on the ground 21 inches", "whole inches"},
-      {"4/001", "snow depth on the ground 1 inch"},
+      {"4/021", "snow depth 21 inches", "whole inches"},
+      {"4/001", "snow depth 1 inch"},
   };
   const NearMiss kNearMisses[] = {{"4/21"}, {"4/0021"}};
   ExpectKind("snow depth", kReads, kNearMisses);
@@ -715,7 +715,7 @@ TEST(KindTest, SnowIncreasingRapidly) {
 
 TEST(KindTest, WaterEquivalentOfSnow) {
   const Reads kReads[] = {
-      {"933036", "water equivalent of snow on the ground 3.6 inches", "tenths of an inch"},
+      {"933036", "water equivalent of snow 3.6 inches", "tenths of an inch"},
   };
   const NearMiss kNearMisses[] = {{"93303"}, {"93303A"}};
   ExpectKind("water equivalent of snow", kReads, kNearMisses);
