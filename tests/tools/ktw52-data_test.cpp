@@ -95,7 +95,7 @@ TEST_F(ToolTest, HelpAndVersionGoToStandardOutputAndBadCommandsAreNamed) {
 }
 
 TEST_F(ToolTest, DashPacksFromStandardInputAndToStandardOutput) {
-  const std::string source = WriteFile("s.txt", "Header47\nline one\n\nline\tthree");
+  const std::string source = WriteFile("s.txt", "Header47\nline one\n\nline\tthree\n");
   ASSERT_EQ(Pack({source, PathOf("expected.bin")}).exit_status, 0);
   const std::string expected = ReadFile("expected.bin");
   struct Case {
