@@ -142,7 +142,7 @@ class TReportQuestions {
   }
 
   void LeaveOut(const std::string& code, const std::string& reason) {
-    err_ << "ktw52-data drill: \"" << Printable(code) << "\": left out: " << reason << '\n';
+    err_ << "ktw52-data drill: " << QuotedText(code) << ": left out: " << reason << '\n';
   }
 
   std::ostream& err_;
@@ -164,7 +164,7 @@ int FromReports(const std::vector<std::string>& words, std::ostream& out, std::o
   // the others, and a data file needs a line after it.
   if (count == 1) {
     err << "ktw52-data drill: only one group of the reports makes a question ("
-        << Printable(questions.FirstCode())
+        << QuotedText(questions.FirstCode())
         << "), and a set needs two: its first line is the header, and the file needs a "
            "question after it\n";
     return kExitProblem;

@@ -161,7 +161,7 @@ class TTemplateFiller {
     const TExampleReading read = ReadExample(example, nullptr);
     if (!read.problem.empty()) {
       problems_.push_back(source_name_ + ":" + std::to_string(line_) + ":" +
-                          std::to_string(indent + 1) + ": the example " + std::string(example) +
+                          std::to_string(indent + 1) + ": the example " + QuotedName(example) +
                           " " + read.problem);
     }
     // The lines it runs on to are indented as a row's are past its items.
