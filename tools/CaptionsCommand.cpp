@@ -229,7 +229,7 @@ class TSurvey {
     questions_.ForEachQuestion(
         [&](std::size_t source_line, std::string_view code, std::string_view answer) {
           if ((marks_[question++] & kBuiltBit) == 0) {
-            out << "  source line " << source_line << ", " << code << ": typed "
+            out << "  source line " << source_line << ", " << QuotedName(code) << ": typed "
                 << Joined(WordsOf(answer).lacking) << '\n';
           }
         });
@@ -253,7 +253,7 @@ class TSurvey {
     std::sort(uses.begin(), uses.end());
     out << "captions by what they build (core remarks, questions), fewest first:\n";
     for (const auto& [remarks, questions, caption] : uses) {
-      out << "  " << caption << ": " << remarks << ", " << questions << '\n';
+      out << "  " << QuotedName(caption) << ": " << remarks << ", " << questions << '\n';
     }
   }
 
@@ -283,7 +283,7 @@ class TSurvey {
     out << "typed words by what a caption of their own would build (core remarks, questions; "
            "questions that need it):\n";
     for (const std::uint32_t number : order) {
-      out << "  " << typed_words_.Text(number) << ": " << remarks_of(number) << ", "
+      out << "  " << QuotedName(typed_words_.Text(number)) << ": " << remarks_of(number) << ", "
           << gains_[number].questions << "; " << gains_[number].needing << '\n';
     }
   }
@@ -298,7 +298,7 @@ class TSurvey {
     questions_.ForEachQuestion(
         [&](std::size_t source_line, std::string_view code, std::string_view) {
           if ((marks_[question++] & ~kBuiltBit) == kNoGroup) {
-            out << "  no group: source line " << source_line << ", " << code << '\n';
+            out << "  no group: source line " << source_line << ", " << QuotedName(code) << '\n';
           }
         });
   }

@@ -228,8 +228,9 @@ class TChecker {
   // such line says in the source why it is asked all the same.
   void ListUnreadCode(std::size_t line, const std::string& text, std::ostream& out) const {
     if (!unread_[line]) return;
-    out << Where(questions_name_, line) << ": \"" << QuizRules::SplitQuestionLine(text).question
-        << "\": note: the remark reader does not read it as one group\n";
+    out << Where(questions_name_, line) << ": "
+        << QuotedText(QuizRules::SplitQuestionLine(text).question)
+        << ": note: the remark reader does not read it as one group\n";
   }
 
   // A line whose answer the buttons cannot build, with the words to type, on
@@ -237,8 +238,8 @@ class TChecker {
   void ListTypedAnswer(std::size_t line, const std::string& text, std::ostream& out) const {
     if (!typed_[line]) return;
     const std::string_view answer = QuizRules::SplitQuestionLine(text).answer;
-    out << Where(questions_name_, line) << ": \"" << answer
-        << "\": typed: " << Joined(LackingWords(answer)) << '\n';
+    out << Where(questions_name_, line) << ": " << QuotedText(answer)
+        << ": typed: " << Joined(LackingWords(answer)) << '\n';
   }
 
   // Warns when the buttons build fewer than kMinBuildablePercent of the
@@ -391,7 +392,8 @@ class TChecker {
     }
     if (answer != group->reading) {
       Fail(questions_name_, line, code, "reading",
-           "the answer \"" + answer + "\" is not the reader's reading \"" + group->reading + "\"");
+           "the answer " + QuotedText(answer) + " is not the reader's reading " +
+               QuotedText(group->reading));
     }
   }
 
@@ -404,7 +406,8 @@ class TChecker {
 
   void Fail(const std::string& file_name, std::size_t line, const std::string& token,
             std::string_view rule, const std::string& why) {
-    Say(Where(file_name, line) + ": \"" + token + "\": " + std::string(rule) + ": " + why + '\n');
+    Say(Where(file_name, line) + ": " + QuotedText(token) + ": " + std::string(rule) + ": " + why +
+        '\n');
     ++failures_;
   }
 
@@ -412,8 +415,8 @@ class TChecker {
   // all the same, so it is told but fails nothing.
   void Warn(const std::string& file_name, std::size_t line, const std::string& token,
             std::string_view rule, const std::string& why) {
-    Say(Where(file_name, line) + ": \"" + token + "\": warning: " + std::string(rule) + ": " + why +
-        '\n');
+    Say(Where(file_name, line) + ": " + QuotedText(token) + ": warning: " + std::string(rule) +
+        ": " + why + '\n');
     ++warnings_;
   }
 

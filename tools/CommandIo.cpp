@@ -126,6 +126,11 @@ std::string QuotedName(std::string_view name) {
   return quoted + "'";
 }
 
+std::string QuotedText(std::string_view text) {
+  std::string quoted = QuotedName(text);
+  return quoted == text || text.empty() ? '"' + std::string(text) + '"' : quoted;
+}
+
 void ThrowLastError(const char* doing, const std::string& name) {
   const int error = errno;
   throw std::system_error(error, std::generic_category(), doing + QuotedName(name));

@@ -32,6 +32,14 @@ inline constexpr char kStandardOutputName[] = "standard output";
 // as ''.
 std::string QuotedName(std::string_view name);
 
+// Content of a file (a header, a code, an answer, a caption) as a message
+// shows it: in double quotes when a terminal shows it as it is ("PK WND"),
+// else quoted as a name is (see QuotedName), so that no byte of a file can
+// set off a terminal sequence while a command reports on it. Where a message
+// shows content without quotes, a word or an example, it goes through
+// QuotedName itself.
+std::string QuotedText(std::string_view text);
+
 // Throws std::system_error with errno, read before anything else can change
 // it, and the message doing + the quoted name ("cannot write " and the
 // file's name).

@@ -12,11 +12,12 @@
 
 namespace ktw52data {
 
-// Words as the commands list them in their messages: "at, peak, wind".
+// Words as the commands list them in their messages: "at, peak, wind", each
+// quoted as a name is where it holds what a terminal would not show.
 template <typename TWordRange>
 std::string Joined(const TWordRange& words) {
   std::string text;
-  for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
+  for (const std::string& word : words) text += (text.empty() ? "" : ", ") + QuotedName(word);
   return text;
 }
 

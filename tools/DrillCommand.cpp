@@ -23,9 +23,12 @@ namespace {
 
 const std::string kUsage = std::string("usage: ") + kDrillSynopsis + "\n";
 
-// A set of lines no line of which packs shorter than this cannot fit in the
-// largest data file the quiz reads: refused before a line is drawn.
-constexpr std::uint64_t kShortestPackedLine = 8;
+// The fewest bytes a line drill writes takes packed: its shortest lines are
+// 7 characters (FEW\few), each a record of a byte at least, and the line end
+// two records more. A set of more lines than the largest data file the quiz
+// reads holds of them cannot fit: refused before a line is drawn.
+constexpr std::uint64_t kShortestPackedLine = 7 + 2;
+constexpr std::uint64_t kMostLines = scrambled::kMaxDataFileBytes / kShortestPackedLine;
 
 // How many bytes lines take packed, the header line first, as the quiz
 // reads them.
@@ -57,10 +60,11 @@ int Generate(const TArguments& parsed, std::ostream& out, std::ostream& err) {
     err << "ktw52-data: --generate needs a number of lines, 1 or more\n" << kUsage;
     return kExitError;
   }
-  if (*count * kShortestPackedLine > scrambled::kMaxDataFileBytes) {
-    err << "ktw52-data drill: a set of " << *count << " lines cannot fit in the " << BoundText()
-        << " the quiz reads\n";
-    return kExitProblem;
+  if (*count > kMostLines) {
+    err << "ktw52-data: --generate " << *count << ": a set of more than " << kMostLines
+        << " lines cannot fit in the " << BoundText() << " the quiz reads\n"
+        << kUsage;
+    return kExitError;
   }
   std::uint64_t seed = std::random_device{}();
   if (parsed.Has("--seed")) {
@@ -105,20 +109,22 @@ class TReportQuestions {
     questions_.push_back({&*codes_.insert(group.text).first, group.reading});
   }
 
-  // Writes the questions whose answers fit beside the index of the set;
-  // how many.
-  std::size_t Write(std::ostream& out) {
-    std::size_t written = 0;
-    for (const TQuestion& question : questions_) {
-      const Remarks::TGroup group{*question.code, question.reading, {}, nullptr};
-      if (const auto reason = AnswerLeftOutBecause(group, questions_.size())) {
-        LeaveOut(group.text, *reason);
-      } else {
-        out << QuestionLine(group) << '\n';
-        ++written;
-      }
-    }
-    return written;
+  // Leaves out the questions whose answers do not fit beside the index of
+  // the set; how many are left.
+  std::size_t KeepFitting() {
+    const std::size_t line_count = questions_.size();
+    std::erase_if(questions_, [&](const TQuestion& question) {
+      const auto reason = AnswerLeftOutBecause(GroupOf(question), line_count);
+      if (reason) LeaveOut(*question.code, *reason);
+      return reason.has_value();
+    });
+    return questions_.size();
+  }
+
+  const std::string& FirstCode() const { return *questions_.front().code; }
+
+  void Write(std::ostream& out) const {
+    for (const TQuestion& question : questions_) out << QuestionLine(GroupOf(question)) << '\n';
   }
 
  private:
@@ -131,8 +137,12 @@ class TReportQuestions {
   // the question's record.
   static constexpr std::uint64_t kBytesPerQuestion = 128;
 
+  static Remarks::TGroup GroupOf(const TQuestion& question) {
+    return {*question.code, question.reading, {}, nullptr};
+  }
+
   void LeaveOut(const std::string& code, const std::string& reason) {
-    err_ << "ktw52-data drill: \"" << Printable(code) << "\": left out: " << reason << '\n';
+    err_ << "ktw52-data drill: " << QuotedText(code) << ": left out: " << reason << '\n';
   }
 
   std::ostream& err_;
@@ -145,12 +155,22 @@ int FromReports(const std::vector<std::string>& words, std::ostream& out, std::o
   TReportQuestions questions(err);
   TReportInput input([&questions](const Remarks::TGroup& group) { questions.Take(group); });
   ReadReports(words, input, [] {});
-  const std::size_t written = questions.Write(out);
-  FinishOutput(out);
-  if (written == 0) {
+  const std::size_t count = questions.KeepFitting();
+  if (count == 0) {
     err << "ktw52-data drill: no group of the reports makes a question\n";
     return kExitProblem;
   }
+  // The first line of a set is its header, which the quiz asks as it asks
+  // the others, and a data file needs a line after it.
+  if (count == 1) {
+    err << "ktw52-data drill: only one group of the reports makes a question ("
+        << QuotedText(questions.FirstCode())
+        << "), and a set needs two: its first line is the header, and the file needs a "
+           "question after it\n";
+    return kExitProblem;
+  }
+  questions.Write(out);
+  FinishOutput(out);
   return kExitOk;
 }
 

@@ -255,7 +255,7 @@ class TTemplateFiller {
   std::string ExampleLines(std::string_view example, std::size_t indent) {
     const TExampleReading read = ReadExample(example, nullptr);
     if (!read.problem.empty()) {
-      AddProblem(indent, "the example " + std::string(example) + " " + read.problem);
+      AddProblem(indent, "the example " + QuotedName(example) + " " + read.problem);
     }
     std::string lines;
     AppendExample(lines, example, read.reading, indent, RunOn(indent));
@@ -266,13 +266,14 @@ class TTemplateFiller {
   std::string GroupLines(std::string_view name, std::size_t indent) {
     const Remarks::TKind* kind = Remarks::KindNamed(name);
     if (kind == nullptr || kind->fixed_groups == nullptr) {
-      AddProblem(indent, "no kind '" + std::string(name) + "' whose groups never change");
+      AddProblem(indent, "no kind " + QuotedText(name) + " whose groups never change");
       return held_ + '\n';
     }
     std::string lines;
     for (const std::string& code : kind->fixed_groups()) {
       const TExampleReading read = ReadExample(code, kind);
-      if (!read.problem.empty()) AddProblem(indent, "the group " + code + " " + read.problem);
+      if (!read.problem.empty())
+        AddProblem(indent, "the group " + QuotedName(code) + " " + read.problem);
       AppendExample(lines, code, read.reading, indent, RunOn(indent));
     }
     return lines;
@@ -280,7 +281,7 @@ class TTemplateFiller {
 
   std::string TableLinesOrProblem(std::string_view name, std::size_t indent) {
     if (auto lines = TableLines(name, indent)) return std::move(*lines);
-    AddProblem(indent, "no table '" + std::string(name) + "' of the reader");
+    AddProblem(indent, "no table " + QuotedText(name) + " of the reader");
     return held_ + '\n';
   }
 

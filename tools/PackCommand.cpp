@@ -21,6 +21,7 @@
 #include "Commands.h"
 #include "LineFileWriter.h"
 #include "ReplacingFile.h"
+#include "RuntimeErrors.h"
 #include "SourceFile.h"
 
 namespace ktw52data {
@@ -45,15 +46,18 @@ class TStandardOutput {
 };
 
 // Checks and encodes the source as its blocks come: its first line is the
-// header line, the rest are body lines; a last line without a line end gets
-// one. No line is held whole: the header goes out as it comes, and only its
-// last two characters, which select the key, are kept for the preamble that
-// follows it; a body line is encoded piece by piece. What the format cannot
-// hold stops the pack at the line and column where it stands: the reader
-// stores a header only from its second character on as a full key selector,
-// drops a CR in it, and turns a body character outside TAB and 32..126 into
-// an asterisk. The first decoding step always runs, so a file needs at least
-// one body line.
+// header line, the rest are body lines. No line is held whole: the header
+// goes out as it comes, and only its last two characters, which select the
+// key, are kept for the preamble that follows it; a body line is encoded
+// piece by piece. What the format or the quiz cannot take stops the pack at
+// the line and column where it stands: the reader stores a header only from
+// its second character on as a full key selector, drops a CR in it, and turns
+// a body character outside TAB and 32..126 into an asterisk; the first
+// decoding step always runs, so a file needs at least one body line; the quiz
+// reads no file past its bound; and a question whose answer is empty can
+// never be answered. A last line without its line end is what a source cut
+// short looks like (a writer killed while it wrote), so it is refused rather
+// than packed as a set that lacks the rest.
 class TPackStream {
  public:
   TPackStream(std::string source_name, std::uint32_t seed)
@@ -62,20 +66,16 @@ class TPackStream {
   void Feed(std::string_view bytes) {
     while (!bytes.empty()) {
       const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+      const std::string_view chars = bytes.substr(0, end);
       if (writer_) {
-        AddBodyChars(bytes.substr(0, end));
+        AddBodyChars(chars);
       } else {
-        AddHeaderChars(bytes.substr(0, end));
+        AddHeaderChars(chars);
       }
-      if (end == bytes.size()) return;
-      if (writer_) {
-        writer_->AddLineEnd();
-        ++line_;
-        column_ = 0;
-      } else {
-        StartBody();
-      }
-      bytes.remove_prefix(end + 1);
+      FollowAnswer(chars);
+      if (end < bytes.size()) EndLine();
+      CheckBound();
+      bytes.remove_prefix(std::min(end + 1, bytes.size()));
     }
   }
 
@@ -85,7 +85,12 @@ class TPackStream {
     if (!writer_ || (line_ == 2 && column_ == 0)) {
       throw Problem(2, 1, "the file needs at least one body line");
     }
-    if (column_ > 0) writer_->AddLineEnd();
+    if (column_ > 0) {
+      throw ProblemHere(
+          "the last line has no line end, so the source may have been cut short (as "
+          "a drill or a copy stopped part way leaves it); for a file made by hand, "
+          "end its last line with a line end");
+    }
   }
 
   // The packed bytes not yet taken.
@@ -94,6 +99,7 @@ class TPackStream {
   }
   template <typename TOutput>
   void MoveTo(TOutput& output) {
+    taken_ += Pending();
     if (!header_bytes_.empty()) {
       output.Write(header_bytes_);
       header_bytes_.clear();
@@ -106,6 +112,46 @@ class TPackStream {
  private:
   TSourceProblem Problem(std::size_t line, std::size_t column, const std::string& what) const {
     return ProblemAt(source_name_, line, column, what);
+  }
+  // A problem where the next character of the source would stand.
+  TSourceProblem ProblemHere(const std::string& what) const {
+    return writer_ ? Problem(line_, column_ + 1, what) : Problem(1, header_length_ + 1, what);
+  }
+
+  // The line's line end: the header's starts the body.
+  void EndLine() {
+    if (backslash_seen_ && answer_length_ == 0) {
+      throw ProblemHere(
+          "the answer after the backslash is empty, so the question can never be answered");
+    }
+    backslash_seen_ = false;
+    answer_length_ = 0;
+    if (!writer_) return StartBody();
+    writer_->AddLineEnd();
+    ++line_;
+    column_ = 0;
+  }
+
+  // A line that holds a backslash is a question, its answer what follows the
+  // first one.
+  void FollowAnswer(std::string_view chars) {
+    if (!backslash_seen_) {
+      const std::size_t backslash = chars.find('\\');
+      if (backslash == std::string_view::npos) return;
+      backslash_seen_ = true;
+      chars.remove_prefix(backslash + 1);
+    }
+    answer_length_ += chars.size();
+  }
+
+  // The file the quiz reads is at most its bound, so a source whose packed
+  // bytes pass it stops where they do.
+  void CheckBound() const {
+    if (taken_ + Pending() > scrambled::kMaxDataFileBytes) {
+      throw ProblemHere("packed, the set would pass " +
+                        std::to_string(scrambled::kMaxDataFileBytes >> 20) +
+                        " MiB, the largest data file the quiz reads");
+    }
   }
 
   void CheckHeader() const {
@@ -155,6 +201,12 @@ class TPackStream {
   std::size_t header_length_ = 0;
   std::string key_selector_;
   std::optional<TLineFileWriter> writer_;
+  // The packed bytes handed to the output so far.
+  std::uint64_t taken_ = 0;
+  // Whether the line so far holds a backslash, and how many characters
+  // have followed its first.
+  bool backslash_seen_ = false;
+  std::size_t answer_length_ = 0;
   // The body line being read, by its number in the source, and how many of
   // its characters have come so far.
   std::size_t line_ = 2;

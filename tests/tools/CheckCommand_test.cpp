@@ -92,7 +92,7 @@ TEST_F(CheckTest, EachBrokenQuestionRuleNamesItsLineTokenAndRule) {
       {"an empty answer", 3, "PK\\", "line 3 (source line 4): \"PK\\\": answer:"},
       {"a leading space", 3, "PK\\ aa", "line 3 (source line 4): \" aa\": blanks:"},
       {"a trailing space", 3, "PK\\aa ", "line 3 (source line 4): \"aa \": blanks:"},
-      {"a trailing tab", 3, "PK\\aa\t", "line 3 (source line 4): \"aa\t\": blanks:"},
+      {"a trailing tab", 3, "PK\\aa\t", "line 3 (source line 4): 'aa'$'\\t': blanks:"},
       {"a doubled space", 3, "PK\\aa  ab", "line 3 (source line 4): \"aa  ab\": blanks:"},
       {"an upper-case word", 3, "PK\\aa Ab", "line 3 (source line 4): \"Ab\": lower-case:"},
       {"the header's code again", 3, "HD\\ab",
@@ -108,10 +108,10 @@ TEST_F(CheckTest, EachBrokenQuestionRuleNamesItsLineTokenAndRule) {
        "line 3 (source line 4): \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\": answer-fits: the "
        "answer is 1833 pixels wide; beside the index of a 4-line set the label has room for 438"},
       {"a TAB inside an answer", 3, "PK\\aa\tab",
-       "line 3 (source line 4): \"aa\tab\": control-character: the answer holds control "
+       "line 3 (source line 4): 'aa'$'\\t''ab': control-character: the answer holds control "
        "character 0x09"},
       {"an LF inside an answer", 3, "PK\\aa\nab",
-       "line 3 (source line 4): \"aa\nab\": control-character: the answer holds control "
+       "line 3 (source line 4): 'aa'$'\\n''ab': control-character: the answer holds control "
        "character 0x0A"},
       {"a code of blanks only", 3, "   \\aa",
        "line 3 (source line 4): \"   \": code-blank: the code is blanks only"},
@@ -436,16 +436,16 @@ TEST_F(CheckTest, EachLimitOfTheReaderNamesItsFileLineAndRule) {
        "ButtonText.bin line 55 (source line 56): \"zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...\": "
        "line-length: the line has 4097 characters"},
       {"a control byte in the question header", "QSet.bin", 0, "HD\x01\\aa north 1/2", false,
-       "QSet.bin line 0 (source line 1): \"HD\x01\\aa north 1/2\": showable: the header line "
+       "QSet.bin line 0 (source line 1): 'HD'$'\\001''\\aa north 1/2': showable: the header line "
        "holds byte 0x01, which the quiz cannot show (32 to 126 only)"},
       {"a byte above 126 in the question header", "QSet.bin", 0, "H\xe9\\aa north 1/2", false,
-       "QSet.bin line 0 (source line 1): \"H\xe9\\aa north 1/2\": showable: the header line "
+       "QSet.bin line 0 (source line 1): 'H'$'\\351''\\aa north 1/2': showable: the header line "
        "holds byte 0xE9"},
       {"a byte above 126 in the caption header", "ButtonText.bin", 0, "\x7f", false,
-       "ButtonText.bin line 0 (source line 1): \"\x7f\": showable: the header line holds byte "
+       "ButtonText.bin line 0 (source line 1): ''$'\\177': showable: the header line holds byte "
        "0x7F"},
       {"a tab in a code", "QSet.bin", 3, "PK\tWND\\aa", false,
-       "QSet.bin line 3 (source line 4): \"PK\tWND\": control-character: the code holds "
+       "QSet.bin line 3 (source line 4): 'PK'$'\\t''WND': control-character: the code holds "
        "control character 0x09"},
       {"a question set cut after a complete record", "QSet.bin", 3, "CLD\\clou", true,
        "QSet.bin line 3 (source line 4): \"CLD\\clou\": line-end: the last line has no line "

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -510,9 +511,17 @@ TEST_F(DrillTest, ExitStatusSaysWhetherASetWasWritten) {
        {"drill", "--generate", "99999999"},
        "",
        false,
-       1,
+       2,
        "16 MiB"},
       {"reports with nothing readable", {"drill", "VIA", "AUTODIAL"}, "", false, 1, ""},
+      // A set's first line is its header, and a file needs a line after it.
+      {"reports with one readable group", {"drill", "RMK", "AO2"}, "", false, 1, "needs two"},
+      {"reports with one readable group among others",
+       {"drill", "RMK", "AO2", "VIA", "AO2"},
+       "",
+       false,
+       1,
+       "needs two"},
       {"standard input with nothing readable",
        {"drill"},
        WriteFile("unread.txt", "VIA AUTODIAL\n\n"),
@@ -529,13 +538,13 @@ TEST_F(DrillTest, ExitStatusSaysWhetherASetWasWritten) {
       {"questions of reports to a full device", {"drill"}, reports, true, 2, full_device},
       {"standard input that cannot be read", {"drill"}, folder, false, 2, "standard input"},
       {"a word with one dash is report text",
-       {"drill", "KXYZ", "171853Z", "-RA", "RMK", "AO2"},
+       {"drill", "KXYZ", "171853Z", "-RA", "RMK", "AO2", "SLP982"},
        "",
        false,
        0,
        ""},
       {"a lone - reads standard input", {"drill", "-"}, reports, false, 0, ""},
-      {"-- ends the options", {"drill", "--", "AO2"}, "", false, 0, ""},
+      {"-- ends the options", {"drill", "--", "AO2", "SLP982"}, "", false, 0, ""},
       {"the value after =", {"drill", "--generate=3", "--seed=1"}, "", false, 0, ""},
   };
   for (const Case& c : kCases) {
@@ -550,6 +559,101 @@ TEST_F(DrillTest, ExitStatusSaysWhetherASetWasWritten) {
     EXPECT_NE(run.err.find(c.err_holds), std::string::npos) << run.err;
     if (c.code != 0) {
       EXPECT_NE(run.err, "");
+    }
+  }
+}
+
+// Whatever drill writes, pack takes; a set pack would refuse is not
+// written, and drill says why.
+TEST_F(DrillTest, WhatDrillWritesPackTakes) {
+  const Lines kRuns[] = {
+      {"drill", "RMK", "AO2"},
+      {"drill", "RMK", "AO2", "VIA"},
+      {"drill", "RMK", "AO2", "SLP982"},
+      {"drill", "--generate", "2", "--seed", "1"},
+  };
+  for (const Lines& args : kRuns) {
+    SCOPED_TRACE(args.back());
+    const TProcess drill = RunTool(args);
+    if (drill.code != 0) {
+      EXPECT_EQ(drill.code, 1);
+      EXPECT_EQ(drill.out, "");
+      EXPECT_NE(drill.err, "");
+      continue;
+    }
+    const TProcess pack = RunTool({"pack", WriteFile("set.txt", drill.out), PathOf("QSet.bin")});
+    EXPECT_EQ(pack.code, 0) << pack.err;
+  }
+}
+
+// A count of more lines than the shortest line drill writes, packed, lets
+// fit in the 16 MiB the quiz reads is bad usage, told before a line is drawn
+// however large the count: none runs away.
+TEST_F(DrillTest, ACountThatCannotFitIsRefusedAtOnce) {
+  // The shortest lines drill writes, as the fixed groups and a large set of
+  // drawn ones show them: each character packs to a byte at least, and the
+  // line end to two.
+  std::size_t shortest = SIZE_MAX;
+  for (const std::string& line : GeneratedSet(30000, 7).lines) {
+    shortest = std::min(shortest, line.size());
+  }
+  const std::size_t most_lines = (std::size_t{16} << 20) / (shortest + 2);
+  const std::string kCounts[] = {
+      std::to_string(most_lines + 1), "2097152", "99999999",
+      "2305843009213693952",  // times 8, it wraps to 0
+      "9999999999999999999",  // the largest the option takes
+  };
+  for (const std::string& count : kCounts) {
+    SCOPED_TRACE(count);
+    TToolProcess tool({"drill", "--generate", count});
+    const TProcess run = tool.Wait(std::chrono::seconds(5));
+    EXPECT_FALSE(run.signaled) << "ran on";
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "ktw52-data: --generate " + count + ": a set of more than " +
+                           std::to_string(most_lines) +
+                           " lines cannot fit in the 16 MiB the quiz reads\nusage: ktw52-data "
+                           "drill [--generate COUNT [--seed N]] [REPORT...]\n");
+  }
+}
+
+// The README's recipe for a learner's own reports, run as written: a drill
+// that fails never reaches pack, so the QSet.bin the learner had stays.
+TEST_F(DrillTest, TheReadmesRecipePacksOnlyAfterADrillThatSucceeded) {
+  std::string recipe;
+  for (const std::string& line : SplitLines(ReadTextFile(KTW52_SOURCE_DIR "/README.md"))) {
+    if (line.find("ktw52-data drill < today.txt") != std::string::npos) recipe = line;
+  }
+  ASSERT_NE(recipe.find("> today-set.txt && ktw52-data pack today-set.txt QSet.bin"),
+            std::string::npos)
+      << recipe;
+  const std::string bin = PathOf("bin");
+  std::filesystem::create_directory(bin);
+  std::filesystem::create_symlink(KTW52_DATA_TOOL, bin + "/ktw52-data");
+  struct Case {
+    const char* name;
+    std::string reports;
+    bool packed;
+  };
+  const Case kCases[] = {
+      {"reports that make a set", "RMK AO2 SLP982\n", true},
+      {"reports with one readable group", "RMK AO2\n", false},
+      {"reports with none", "RMK VIA\n", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("today.txt", c.reports);
+    WriteFile("QSet.bin", "the learner's set");
+    const std::string command = "cd '" + PathOf("") + "' && PATH='" + bin + "':\"$PATH\" sh -c '" +
+                                recipe + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(status == 0, c.packed) << status;
+    if (c.packed) {
+      EXPECT_EQ(RunTool({"unpack", PathOf("QSet.bin")}).out,
+                "AO2\\automated station with precipitation discriminator\n"
+                "SLP982\\sea level pressure 998.2 hectopascals\n");
+    } else {
+      EXPECT_EQ(ReadFile("QSet.bin"), "the learner's set");
     }
   }
 }

@@ -512,9 +512,9 @@ TEST_F(GuideTest, AKindOrTableTheReaderHasNotIsNamedAndGivesOne) {
     std::string problem;
   };
   const Case kCases[] = {
-      {"a kind with values", "@GROUPS peak wind@", "no kind 'peak wind' whose groups never change"},
-      {"no such kind", "@GROUPS weather@", "no kind 'weather' whose groups never change"},
-      {"no such table", "@TABLE colours@", "no table 'colours' of the reader"},
+      {"a kind with values", "@GROUPS peak wind@", "no kind \"peak wind\" whose groups never change"},
+      {"no such kind", "@GROUPS weather@", "no kind \"weather\" whose groups never change"},
+      {"no such table", "@TABLE colours@", "no table \"colours\" of the reader"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);

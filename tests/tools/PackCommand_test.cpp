@@ -27,13 +27,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// Lines without a backslash are not questions, and an answer may be a
+// backslash itself: only what follows the first counts.
 TEST_F(ToolTest, PackedSourceUnpacksToItsLines) {
-  const std::string source = "PK WND\\peak wind\nAO1\\a\tb\n\nx\nlast without line end";
+  const std::string source = "PK WND\\peak wind\nAO1\\a\tb\n\nx\nslash\\\\\n\\no code\n";
   const auto packed = Pack({WriteFile("q.txt", source), PathOf("q.bin")});
   ASSERT_EQ(packed.exit_status, 0) << packed.err;
   const auto unpacked = Unpack({PathOf("q.bin")});
   EXPECT_EQ(unpacked.exit_status, 0);
-  EXPECT_EQ(unpacked.out, source + "\n");
+  EXPECT_EQ(unpacked.out, source);
   EXPECT_EQ(unpacked.err, "");
 }
 
@@ -52,15 +54,24 @@ TEST_F(ToolTest, UnusableSourcesAreRefusedNamingLineAndColumn) {
     const char* name;
     std::string source;
     std::string where;
+    std::string says;
   };
+  const std::string cut = "the last line has no line end, so the source may have been cut short";
+  const std::string empty_answer = "the answer after the backslash is empty";
   const Case kCases[] = {
-      {"an empty source", "", ":1:1: "},
-      {"a one-character header", "H\nbody\n", ":1:1: "},
-      {"a CR in the header", "He\rad\nbody\n", ":1:3: "},
-      {"a header alone", "Header\n", ":2:1: "},
-      {"a control character in the body", "Header\nok\nbad\x01here\n", ":3:4: "},
-      {"a CR in the body", "Header\nline\r\n", ":2:5: "},
-      {"a character above 126 in the body", "Header\ncaf\xe9\n", ":2:4: "},
+      {"an empty source", "", ":1:1: ", "at least 2 characters"},
+      {"a one-character header", "H\nbody\n", ":1:1: ", "at least 2 characters"},
+      {"a CR in the header", "He\rad\nbody\n", ":1:3: ", "CR"},
+      {"a header alone", "Header\n", ":2:1: ", "at least one body line"},
+      {"a control character in the body", "Header\nok\nbad\x01here\n", ":3:4: ", "TAB and 32"},
+      {"a CR in the body", "Header\nline\r\n", ":2:5: ", "TAB and 32"},
+      {"a character above 126 in the body", "Header\ncaf\xe9\n", ":2:4: ", "TAB and 32"},
+      // As a drill killed while it wrote leaves its source.
+      {"a source cut mid-code", "AO2\\automated station\nT00", ":2:4: ", cut},
+      {"a source cut after a backslash", "AO2\\automated station\nT001\\", ":2:6: ", cut},
+      {"a last line without its line end", "Header\nlast line", ":2:10: ", "end its last line"},
+      {"a question whose answer is empty", "Header\nAO2\\\nok\n", ":2:5: ", empty_answer},
+      {"a header whose answer is empty", "AO2\\\nok\n", ":1:5: ", empty_answer},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -69,6 +80,7 @@ TEST_F(ToolTest, UnusableSourcesAreRefusedNamingLineAndColumn) {
     const auto run = Pack({source, PathOf("out.bin")});
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_NE(run.err.find(source + c.where), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile("out.bin"), "existing");
     EXPECT_EQ(FilesInFolder(), (Lines{"bad.txt", "out.bin"}));
   }
@@ -171,13 +183,15 @@ class TDescriptorFolder {
 };
 
 // A source of several MiB: lines of 20 to 80 characters, and among them one
-// line longer than any block the source is read in.
+// line longer than any block the source is read in. No line ends in a
+// backslash, so no question's answer is empty.
 Lines LargeSource() {
   Lines lines{"Large source 47"};
   std::mt19937 random(11);
   for (std::size_t size = 0; size < 3 * 1024 * 1024;) {
     std::string line(20 + random() % 61, ' ');
     for (char& c : line) c = static_cast<char>(32 + random() % 95);
+    if (line.back() == '\\') line.back() = 'x';
     size += line.size() + 1;
     lines.push_back(std::move(line));
     if (lines.size() == 20000) lines.push_back(std::string(400 * 1024, 'L'));
@@ -199,6 +213,53 @@ TEST_F(ToolTest, LargeSourcePacksToTheBytesOfItsLinesPackedWhole) {
   for (std::size_t i = 1; i < lines.size(); ++i) whole.AddLine(lines[i]);
   EXPECT_TRUE(ReadFile("large.bin") == whole.Bytes()) << "the packed bytes differ";
   EXPECT_TRUE(Unpack({PathOf("large.bin")}).out == Joined(lines)) << "the lines differ";
+}
+
+// The quiz reads no data file past 16 MiB, and short lines pack to more
+// bytes than their text: a source well under the bound can pack past it. It
+// is refused where its packed bytes pass the bound, before OUT is replaced.
+TEST_F(ToolTest, ASourceThatPacksPastTheBoundTheQuizReadsIsRefused) {
+  constexpr std::size_t kBound = std::size_t{16} << 20;
+  const auto short_line = [](std::size_t i) { return "C" + std::to_string(i) + "\\a"; };
+  // Short questions up to the first whose packed bytes pass the bound.
+  Lines lines{"Short lines 47"};
+  ktw52data::TLineFileWriter whole(lines[0]);
+  while (whole.Bytes().size() <= kBound) {
+    lines.push_back(short_line(lines.size()));
+    whole.AddLine(lines.back());
+  }
+  const std::string past = Joined(lines);
+  std::string large = past;
+  while (large.size() < 16'490'000) large += short_line(large.size()) + "\n";
+  struct Case {
+    const char* name;
+    std::string source;
+    int exit_status;
+  };
+  const Case kCases[] = {
+      {"the lines up to the bound", past.substr(0, past.size() - lines.back().size() - 1), 0},
+      {"one line more", past, 2},
+      {"a 16.49 MB source of short lines", large, 2},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string source = WriteFile("s.txt", c.source);
+    WriteFile("out.bin", "existing");
+    const auto run = Pack({source, PathOf("out.bin")});
+    EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
+    EXPECT_EQ(FilesInFolder(), (Lines{"out.bin", "s.txt"}));
+    if (c.exit_status == 0) {
+      const std::size_t size = ReadFile("out.bin").size();
+      EXPECT_LE(size, kBound);
+      EXPECT_GT(size, kBound - 16) << "the case is not at the bound";
+      EXPECT_EQ(Unpack({PathOf("out.bin")}).exit_status, 0);
+    } else {
+      EXPECT_NE(run.err.find("would pass 16 MiB, the largest data file the quiz reads"),
+                std::string::npos)
+          << run.err;
+      EXPECT_EQ(ReadFile("out.bin"), "existing");
+    }
+  }
 }
 
 // A fault far into the source is found after packed bytes have been written

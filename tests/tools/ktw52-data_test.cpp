@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LineFileWriter.h"
@@ -95,7 +96,7 @@ TEST_F(ToolTest, HelpAndVersionGoToStandardOutputAndBadCommandsAreNamed) {
 }
 
 TEST_F(ToolTest, DashPacksFromStandardInputAndToStandardOutput) {
-  const std::string source = WriteFile("s.txt", "Header47\nline one\n\nline\tthree");
+  const std::string source = WriteFile("s.txt", "Header47\nline one\n\nline\tthree\n");
   ASSERT_EQ(Pack({source, PathOf("expected.bin")}).exit_status, 0);
   const std::string expected = ReadFile("expected.bin");
   struct Case {
@@ -480,6 +481,86 @@ TEST_F(ToolTest, AFileNameWithControlsIsQuotedOnOneLineInEveryKindOfMessage) {
     }
     EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
   }
+}
+
+// Bytes a file or a report may hold that a terminal takes as commands: a
+// colour (ESC [31m), a window title (OSC ... BEL), a C1 control both in UTF-8
+// and as a byte alone, and a byte that is no UTF-8 at all; and how a message
+// shows them after printable characters, escaped as a name's are (a
+// printable character after them opens plain quotes again).
+const std::string kHostile = "\x1b[31m\x1b]0;owned\x07\xc2\x9b\x9b\xff";
+const std::string kHostileShown = R"('$'\033''[31m'$'\033'']0;owned'$'\a\302\233\233\377')";
+
+// Whether a terminal shows every byte of text as it is, line ends apart.
+bool AllShowable(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return c == '\n' || (c >= 32 && c < 127); });
+}
+
+// Each command that reports on content shows it escaped in its messages
+// and reports, so a file cannot set the terminal's colours or title while it
+// is checked; what a command writes as its data stays as it is.
+TEST_F(ToolTest, ContentWithControlsIsEscapedInEveryMessageThatShowsIt) {
+  const auto in_folder = [folder = PathOf(".")] {
+    if (chdir(folder.c_str()) != 0) _exit(126);
+  };
+  const std::string ao2 = "AO2\\automated station with precipitation discriminator";
+  // A packed header holds any byte but CR; a body line only TAB and 32 to 126.
+  ktw52data::TLineFileWriter questions("H" + kHostile + "47");
+  questions.AddLine(ao2);
+  WriteFile("q.bin", questions.Bytes());
+  ktw52data::TLineFileWriter captions("c" + kHostile);
+  captions.AddLine("automated");
+  WriteFile("c.bin", captions.Bytes());
+  ktw52data::TLineFileWriter cut("H" + kHostile + "47");
+  cut.AddChars("AO2\\x");
+  WriteFile("cut.bin", cut.Bytes());
+  WriteFile("q.txt", "K" + kHostile + "1\\typed" + kHostile + " word\n" + ao2 + "\n");
+  WriteFile("c.txt", "bad" + kHostile + "\nautomated\n");
+  WriteFile("t.txt", "@READ A" + kHostile + "O2@\n@KINDS@\n");
+  WriteFile("p.txt", "Header\nAO2\\a" + kHostile + "\n");
+  struct Case {
+    const char* name;
+    Lines args;
+    std::vector<std::string> shows;  // in the messages and reports
+    bool out_is_data;
+  };
+  const Case kCases[] = {
+      {"check of a header and a caption",
+       {"check", "q.bin", "c.bin"},
+       {"q.bin line 0 (source line 1): 'H" + kHostileShown + "'47': showable: ",
+        "c.bin line 0 (source line 1): 'c" + kHostileShown + ": caption-word: "},
+       false},
+      {"captions of a code, a typed word and a caption",
+       {"captions", "q.txt", "c.txt"},
+       {"  source line 1, 'K" + kHostileShown + "'1': typed 'typed" + kHostileShown + ", word\n",
+        "  'bad" + kHostileShown + ": 0, 0\n"},
+       false},
+      {"guide of an example",
+       {"guide", "t.txt"},
+       {"the example 'A" + kHostileShown + "'O2' "},
+       true},
+      {"drill of a report's group",
+       {"drill", "RMK", "AO2", kHostile, "SLP982"},
+       {"ktw52-data drill: '" + kHostileShown + ": left out: "},
+       true},
+      {"pack of a body line", {"pack", "p.txt", "p.bin"}, {"p.txt:2:6: character 0x1B "}, true},
+      {"unpack of a cut file", {"unpack", "cut.bin"}, {"cut.bin: warning: "}, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const TProcess run = RunTool(c.args, in_folder);
+    EXPECT_FALSE(run.signaled);
+    EXPECT_TRUE(AllShowable(run.err)) << run.err;
+    if (!c.out_is_data) {
+      EXPECT_TRUE(AllShowable(run.out)) << run.out;
+    }
+    for (const std::string& shown : c.shows) {
+      EXPECT_NE((run.err + run.out).find(shown), std::string::npos) << shown << "\n" << run.err;
+    }
+  }
+  // The lines unpack prints are the file's, bytes and all.
+  EXPECT_EQ(RunTool({"unpack", PathOf("q.bin")}).out, "H" + kHostile + "47\n" + ao2 + "\n");
 }
 
 }  // namespace
