@@ -132,7 +132,7 @@ check_install() {
   "$cmake" --install "$build" --component Unspecified --prefix "$prefix" >/dev/null ||
     { fail "$name: install into $prefix"; return; }
   said=$(desktop-file-validate "$entry" 2>&1) || fail "$name: $entry does not validate: $said"
-  exec=$(sed -n 's/^Exec=//p' "$entry")
+  exec=$(entry_value "$entry" "Desktop Entry" Exec)
   [ "$exec" = "$wanted" ] || fail "$name: Exec=$exec, not $wanted"
   if ! exec_words "$exec"; then
     fail "$name: a desktop cannot read Exec=$exec"

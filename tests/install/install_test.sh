@@ -95,7 +95,7 @@ check_tree() {
   said=$(desktop-file-validate "$entry" 2>&1) || fail "$entry does not validate: $said"
   # The menu asks the installed set, whatever files the home folder holds.
   local exec
-  exec=$(sed -n 's/^Exec=//p' "$entry")
+  exec=$(entry_value "$entry" "Desktop Entry" Exec)
   if exec_words "$exec" && [ "${#words[@]}" -eq 2 ] && [ "${words[0]}" = "$prefix/bin/KTW52" ] &&
     [ "${words[1]}" = --installed-set ]; then
     [ -x "$destdir${words[0]}" ] || fail "$entry: Exec=$exec is not in the tree"

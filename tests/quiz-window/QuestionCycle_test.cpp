@@ -300,8 +300,11 @@ TEST_F(QuizWindowTest, HelpShowsSevenLinesAndChangesNothing) {
   }
   lines.push_back(text);
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0], "The player's guide is ReadMe.txt in " KTW52_DOC_DIR
-                      "; man 6 KTW52 tells how to play.");
+  // The test program lies in no tree with a guide; the real program's Help
+  // box names the file it finds (Program_test.cpp, the install tests).
+  EXPECT_EQ(lines[0],
+            "The player's guide is the ReadMe.txt that came with the program; man 6 KTW52 tells "
+            "how to play.");
   EXPECT_EQ(lines[1], "This is version 16 Feb 09 of KTW52MR");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "Please see the ReadMe.txt file that came");
