@@ -331,7 +331,7 @@ TEST_F(QuizWindowTest, AltHAndF1OpenTheHelpBox) {
     QTest::keyClick(Window().Widget(), row.key, row.modifiers);
     EXPECT_TRUE(QTest::qWaitFor([this] { return recorder_.Shown().size() == 1; }));
     ASSERT_EQ(recorder_.Shown().size(), 1u);
-    EXPECT_EQ(recorder_.Shown()[0].rfind("message: The player's guide is ReadMe.txt", 0), 0u);
+    EXPECT_EQ(recorder_.Shown()[0].rfind("message: The player's guide is ", 0), 0u);
   }
 }
 

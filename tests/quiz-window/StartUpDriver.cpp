@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
@@ -66,22 +67,30 @@ void DriveStartUp() {
   auto* poll = new QTimer(qApp);
   // Help is clicked once the window is active, and the box it shows is the
   // help box; the click waits for its own tick, as the box's loop runs inside
-  // it and this timer does not fire inside its own handler.
-  auto help_asked = std::make_shared<bool>(false);
-  QObject::connect(poll, &QTimer::timeout, [poll, help_asked] {
+  // it and this timer does not fire inside its own handler. Once that box is
+  // closed the window goes on, whether the platform makes it active again or
+  // not.
+  enum class THelp { kNotAsked, kAsked, kClosed };
+  auto help = std::make_shared<THelp>(THelp::kNotAsked);
+  auto quiz = std::make_shared<QPointer<QWidget>>();
+  QObject::connect(poll, &QTimer::timeout, [poll, help, quiz] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       if (!box->isVisible() || QApplication::activeWindow() != box) return;
-      const char* what = *help_asked                            ? "help box"
-                         : box->icon() == QMessageBox::Critical ? "error box"
-                                                                : "message";
-      Report(what, box->text());
+      const bool help_box = *help == THelp::kAsked;
+      Report(help_box                               ? "help box"
+             : box->icon() == QMessageBox::Critical ? "error box"
+                                                    : "message",
+             box->text());
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      if (help_box) *help = THelp::kClosed;
       return;
     }
-    QWidget* window = QApplication::activeWindow();
+    QWidget* window = *help == THelp::kClosed ? quiz->data() : QApplication::activeWindow();
     if (!window || window->objectName() != QStringLiteral("KTW52f1")) return;
-    if (std::getenv("KTW52_TEST_HELP") && !*help_asked) {
-      *help_asked = true;
+    if (*help == THelp::kAsked) return;
+    if (std::getenv("KTW52_TEST_HELP") && *help == THelp::kNotAsked) {
+      *help = THelp::kAsked;
+      *quiz = window;
       QTimer::singleShot(0, window, [window] {
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("buHelp")),
                           Qt::LeftButton);
