@@ -33,6 +33,9 @@ printf 'MINE\\my own set\nPK WND\\peak wind\n' >"$work/mine.txt"
 "$tool" pack "$work/mine.txt" "$learner/QSet.bin" || fail "pack the learner's set"
 cp "$learner/QSet.bin" "$learner/ButtonText.bin"
 
+# shellcheck source-path=SCRIPTDIR source=asked_line.sh
+source "${BASH_SOURCE[0]%/*}/asked_line.sh"
+
 out=$work/out err=$work/err
 # start [ENV OPTION...] LAUNCHER ARGUMENT...: LAUNCHER run by env from the
 # learner's folder, its standard output in $out, its standard error in $err,
@@ -60,10 +63,9 @@ for run in 1 2; do
   "$tool" unpack "$set" >"$work/set $run.txt" || fail "start $run: the fresh set does not unpack"
   [ "$(wc -l <"$work/set $run.txt")" -eq "$shipped_lines" ] ||
     fail "start $run: the fresh set has $(wc -l <"$work/set $run.txt") lines, not $shipped_lines"
-  # The window asks a code of the fresh set.
-  question=$(sed -n 's/^question: //p' "$err")
-  cut -d "\\" -f 1 "$work/set $run.txt" | grep -qxF -- "$question" ||
-    fail "start $run: the window asked '$question', which the fresh set does not hold"
+  # The window asks the code of the fresh set's line whose index it shows.
+  asked=$(asked_line "$err" "$work/set $run.txt") ||
+    fail "start $run: the window asked $asked, not that line of the fresh set"
   [ "$(ls -A "$cache/ktw52")" = QSet.bin ] || fail "start $run: the cache holds $(ls -A "$cache/ktw52")"
   [ -z "$previous" ] || ! cmp -s "$previous" "$work/set $run.txt" || fail "two starts drew the same set"
   previous="$work/set $run.txt"

@@ -10,7 +10,8 @@
 // "\n"; then "quit-press: <how>". Before the input it tells what the program
 // set up for the desktop and what it asks, in lines of their own: "style:
 // <name>", "desktop entry: <id>", "window icon: <width>x<height>, <n> orange
-// pixels" for the icon drawn at 64 pixels, and "question: <code>".
+// pixels" for the icon drawn at 64 pixels, "laQuestion: <code>" and
+// "laWhich: <the index of its line in the set>".
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QImage>
@@ -99,8 +100,10 @@ void DriveStartUp() {
     }
     poll->stop();
     ReportDesktopSetUp(*window);
-    std::fprintf(stderr, "question: %s\n",
-                 qPrintable(window->findChild<QLabel*>(QStringLiteral("laQuestion"))->text()));
+    for (const char* label : {"laQuestion", "laWhich"}) {
+      std::fprintf(stderr, "%s: %s\n", label,
+                   qPrintable(window->findChild<QLabel*>(QString::fromLatin1(label))->text()));
+    }
     auto* answer_box = window->findChild<QLineEdit*>(QStringLiteral("eAns"));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("buDig1")), Qt::LeftButton);
     QTest::keyClicks(answer_box, QStringLiteral("x"));
