@@ -63,9 +63,8 @@ test-deps: deps
 
 # The tests are configured only where GoogleTest is found, so the same build
 # folder serves make run before the test tools are installed and make test
-# after. The prefix is configured too, as the Help box and the manual page
-# name the installed player's guide by its full path: make install PREFIX=...
-# builds them for the prefix it installs to.
+# after. The prefix is configured too, as the default of a plain cmake
+# --install from that folder.
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 

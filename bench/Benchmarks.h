@@ -146,6 +146,26 @@ class TQuizSets {
 void RegisterStartUpBenchmarks(const TQuizSets& sets);
 void PrintStartUpRatios(const TRunTimes& times, const TQuizSets& sets);
 
+// The launcher from its start to the quiz window's first paint, with
+// --fresh and without, the quiz on the shipped data files. The launcher is
+// one the build writes for the benchmark from the same source as the
+// installed one, its program the real KTW52 with a module preloaded that
+// tells the moment of the first paint. The constructor makes the cache
+// folder that --fresh writes into; the destructor removes it.
+class TLauncherBench {
+ public:
+  TLauncherBench();
+  ~TLauncherBench();
+  TLauncherBench(const TLauncherBench&) = delete;
+  TLauncherBench& operator=(const TLauncherBench&) = delete;
+
+  void Register() const;
+  void PrintRatios(const TRunTimes& times) const;
+
+ private:
+  std::filesystem::path cache_;
+};
+
 inline constexpr std::string_view kStartUpChildFlag = "--start-up-child=";
 // The child's side: starts the window named by kind, the quiz with the data
 // files in folder (the shipped ones when it is empty), prints its figures on

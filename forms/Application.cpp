@@ -3,6 +3,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStringList>
@@ -42,6 +43,11 @@ std::vector<std::string> TApplication::Arguments() const {
   std::vector<std::string> result;
   for (qsizetype i = 1; i < arguments.size(); ++i) result.push_back(arguments[i].toStdString());
   return result;
+}
+
+// As the file system names it: the bytes of the locale's encoding.
+std::string TApplication::ProgramFolder() {
+  return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 
 void TApplication::SetIcon(const std::string& file) {

@@ -27,6 +27,10 @@ class TApplication {
 
   // The command-line arguments that Qt did not take, the program name left out.
   std::vector<std::string> Arguments() const;
+  // The folder the running program's file lies in, links resolved, as the
+  // file system names it, so that a program finds the files of its tree
+  // wherever the tree was moved. Needs the application object.
+  static std::string ProgramFolder();
 
   // The icon of every window, from an image file or a resource (":/...").
   void SetIcon(const std::string& file);

@@ -1,6 +1,7 @@
 // The program KTW52: answers --help and --version, makes sure there is a
 // display it can open, creates the application and the quiz window and runs
-// it. --installed-set is the launcher's: the program takes it and does nothing.
+// it. --installed-set and --fresh are the launcher's: the program takes them
+// and does nothing.
 // SPDX-License-Identifier: MIT
 #include <QCommandLineParser>
 #include <QStringList>
@@ -23,12 +24,18 @@ constexpr int kExitNoDisplay = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "Usage: KTW52 [--help] [--version] [--installed-set] [Qt options such as -style NAME]";
+    "Usage: KTW52 [--help] [--version] [--installed-set] [--fresh] [Qt options such as -style "
+    "NAME]";
 
 // The launcher on the PATH chooses the data files before the program starts
-// and passes its arguments on as they are, so this option of the launcher's
-// reaches the program too.
-constexpr const char* kInstalledSet = "--installed-set";
+// and passes its arguments on as they are, so these options of the
+// launcher's reach the program too.
+constexpr std::string_view kLauncherOptions[] = {"--installed-set", "--fresh"};
+
+bool IsLauncherOption(std::string_view argument) {
+  return std::find(std::begin(kLauncherOptions), std::end(kLauncherOptions), argument) !=
+         std::end(kLauncherOptions);
+}
 
 // The options Qt 6 takes from the command line as it makes the application
 // object: QGuiApplication's, QApplication's and the X11 platform's (the
@@ -80,6 +87,12 @@ struct TOptions {
       "installed-set",
       "Use the installed question set and captions, not those of the current folder (the "
       "desktop menu starts the quiz so)."};
+  QCommandLineOption fresh{
+      "fresh",
+      "Draw a new question set of the installed set's size into "
+      "${XDG_CACHE_HOME:-$HOME/.cache}/ktw52/QSet.bin and start on it with the installed "
+      "captions; where it cannot be made, say why in one line and start on the installed set "
+      "(the desktop menu's \"Fresh values\" starts the quiz so)."};
   QCommandLineOption style{"style", "Qt's widget style, for example Fusion.", "name"};
   QCommandLineOption platform{
       "platform", "Qt's platform plugin; offscreen runs the quiz without a display.", "name"};
@@ -96,8 +109,9 @@ void Declare(QCommandLineParser& parser, const TOptions& options) {
       "place of the installed one, each on its own; with --installed-set, as from\n"
       "the desktop menu, it takes the installed ones whatever the folder holds.\n"
       "See man 6 KTW52 for how to play.");
-  for (const QCommandLineOption& option : {options.help, options.version, options.installed_set,
-                                           options.style, options.platform, options.display}) {
+  for (const QCommandLineOption& option :
+       {options.help, options.version, options.installed_set, options.fresh, options.style,
+        options.platform, options.display}) {
     parser.addOption(option);
   }
 }
@@ -119,7 +133,7 @@ std::optional<int> AnswerHelpOrVersion(const QCommandLineParser& parser, const T
 }
 
 // What is wrong with the command line, for the line that says so, or nothing
-// when every argument is the launcher's --installed-set, in that one
+// when every argument is one of the launcher's options, each in its one
 // spelling, or one of Qt's options with its value. Qt reads its options only
 // as it makes the application object, which needs the display, so they are
 // checked here first: a wrong command line is the same error whether there is
@@ -127,7 +141,7 @@ std::optional<int> AnswerHelpOrVersion(const QCommandLineParser& parser, const T
 std::optional<std::string> UsageError(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == kInstalledSet) continue;
+    if (IsLauncherOption(argument)) continue;
     std::string_view name = argument;
     if (name.substr(0, 2) == "--") name.remove_prefix(1);
     if (name.size() < 2 || name[0] != '-') return "unknown argument '" + argument + "'";
@@ -259,7 +273,7 @@ int main(int argc, char** argv) {
   // What Qt leaves is not for the platform it runs on, such as an X11 option
   // on the offscreen platform.
   for (const std::string& left : application.Arguments()) {
-    if (left != kInstalledSet) return UsageFailure("unknown argument '" + left + "'");
+    if (!IsLauncherOption(left)) return UsageFailure("unknown argument '" + left + "'");
   }
   application.SetIcon(":/ktw52/KTW52.svg");
   application.SetDesktopEntry(KTW52_APP_ID);

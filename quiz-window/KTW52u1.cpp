@@ -3,8 +3,11 @@
 #include "KTW52u1.h"
 
 #include <chrono>
+#include <filesystem>
 #include <random>
+#include <system_error>
 
+#include "Application.h"
 #include "CD66pvn.h"
 #include "CD81pvn.h"
 #include "Dialogs.h"
@@ -31,12 +34,31 @@ static_assert(static_cast<std::size_t>(kWordButtonRows * kWordButtonColumns) == 
 constexpr const char* kLoadFailedMessage = "Call of FillMemoFromFile failed, error: ";
 constexpr const char* kUnknownWordButtonMessage = "Problem. Tell programmer: Error 20080214a";
 
-// The help box's lines; a carriage return starts each new line of the box.
-// The first line says where the installed player's guide is (the build
-// gives its folder as KTW52_DOC_DIR) and names the manual; the others are
-// the box as designed.
-constexpr std::array<std::string_view, 7> kHelpLines = {
-    "The player's guide is ReadMe.txt in " KTW52_DOC_DIR "; man 6 KTW52 tells how to play.",
+// Where the player's guide may lie, from the program's own folder, in the
+// order they are tried: an installed tree's documents' folder, its data
+// folder (on a system that leaves the documents out), the build's data
+// folder. The build gives each relative path.
+constexpr std::array<std::string_view, 3> kGuidesFromProgram = {
+    KTW52_GUIDE_INSTALLED, KTW52_GUIDE_BESIDE_DATA, KTW52_GUIDE_IN_BUILD};
+
+// The first line of the help box: the player's guide that is there, by its
+// full path, wherever the tree lies, and the manual.
+std::string GuideLine() {
+  const std::filesystem::path folder = forms::TApplication::ProgramFolder();
+  for (const std::string_view guide : kGuidesFromProgram) {
+    std::error_code error;
+    const std::filesystem::path path = (folder / guide).lexically_normal();
+    if (std::filesystem::is_regular_file(path, error)) {
+      return "The player's guide is " + path.string() + "; man 6 KTW52 tells how to play.";
+    }
+  }
+  return "The player's guide is the ReadMe.txt that came with the program; man 6 KTW52 tells "
+         "how to play.";
+}
+
+// The help box's lines after the first; a carriage return starts each new
+// line of the box. They are the box as designed.
+constexpr std::array<std::string_view, 6> kHelpLines = {
     "This is version 16 Feb 09 of KTW52MR",
     "",
     "Please see the ReadMe.txt file that came",
@@ -46,10 +68,10 @@ constexpr std::array<std::string_view, 7> kHelpLines = {
 };
 
 std::string HelpText() {
-  std::string text(kHelpLines.front());
-  for (std::size_t i = 1; i < kHelpLines.size(); ++i) {
+  std::string text = GuideLine();
+  for (const std::string_view line : kHelpLines) {
     text += '\r';
-    text += kHelpLines[i];
+    text += line;
   }
   return text;
 }

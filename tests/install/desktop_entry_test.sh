@@ -6,13 +6,15 @@
 # installs into prefixes holding a space, a $, a ' and all of them, each entry
 # held to desktop-file-validate and launched by GLib's own launcher, gio
 # launch, which runs the entry's Exec as a desktop does (but for a prefix
-# with a %, which GLib does not take; see its row). A stand-in that tells
-# what it was given takes the program's place behind the tree's real launcher.
+# with a %, which GLib does not take; see its row), and its action "Fresh
+# values" by GLib's launch of an action, which gio launch cannot start. A
+# stand-in that tells what it was given takes the program's place behind the
+# tree's real launcher.
 # SPDX-License-Identifier: MIT
 #
-# Arguments: CMAKE BUILD_DIR APP_ID SOURCE_DIR
+# Arguments: CMAKE BUILD_DIR APP_ID SOURCE_DIR LAUNCH_ACTION
 set -u
-cmake=$1 build=$2 id=$3 src=$4
+cmake=$1 build=$2 id=$3 src=$4 launch_action=$5
 
 # shellcheck source-path=SCRIPTDIR source=exec_words.sh
 source "${BASH_SOURCE[0]%/*}/exec_words.sh"
@@ -74,6 +76,8 @@ fi
 learner=$work/learner
 mkdir "$learner"
 echo "not the installed set" >"$learner/QSet.bin"
+# Where the action's fresh sets go.
+export XDG_CACHE_HOME=$work/cache
 
 # The stand-in for the program: it writes what it was given, where it runs,
 # where its QSet.bin leads and whether GLib launched it, each in a file of
@@ -101,18 +105,19 @@ reported() {
 }
 
 # launch ENTRY REPORT HOW: starts the entry from the learner's folder, by
-# gio launch or by running the words of its Exec, and waits for the report.
-# gio launch runs on a session bus of its own, as a desktop's launcher would
-# tell the session of the start: this keeps the test's starts out of any
-# session the machine has, and keeps GLib from starting a bus by way of X.
+# gio launch, by GLib's launch of its action fresh-values (gio-action) or by
+# running the words in the array words, and waits for the report. GLib runs
+# on a session bus of its own, as a desktop's launcher would tell the
+# session of the start: this keeps the test's starts out of any session the
+# machine has, and keeps GLib from starting a bus by way of X.
 launch() {
   local entry=$1 report=$2 how=$3
-  if [ "$how" = gio ]; then
-    (cd "$learner" && KTW52_REPORT=$report dbus-run-session -- gio launch "$entry") \
-      >"$work/launch.out" 2>&1 || return 1
-  else
-    (cd "$learner" && KTW52_REPORT=$report "${words[@]}") >"$work/launch.out" 2>&1 || return 1
-  fi
+  local command=("${words[@]}")
+  case $how in
+  gio) command=(dbus-run-session -- gio launch "$entry") ;;
+  gio-action) command=(dbus-run-session -- "$launch_action" "$entry" fresh-values) ;;
+  esac
+  (cd "$learner" && KTW52_REPORT=$report "${command[@]}") >"$work/launch.out" 2>&1 || return 1
   # gio launch returns once the launcher is started.
   for _ in $(seq 300); do
     [ -d "$report" ] && return 0
@@ -132,7 +137,7 @@ check_install() {
   "$cmake" --install "$build" --component Unspecified --prefix "$prefix" >/dev/null ||
     { fail "$name: install into $prefix"; return; }
   said=$(desktop-file-validate "$entry" 2>&1) || fail "$name: $entry does not validate: $said"
-  exec=$(sed -n 's/^Exec=//p' "$entry")
+  exec=$(entry_value "$entry" "Desktop Entry" Exec)
   [ "$exec" = "$wanted" ] || fail "$name: Exec=$exec, not $wanted"
   if ! exec_words "$exec"; then
     fail "$name: a desktop cannot read Exec=$exec"
@@ -157,6 +162,29 @@ check_install() {
     fail "$name: the program ran in $(reported folder), not the launcher's folder"
   if [ "$how" = gio ]; then
     [ "$(reported glib)" = yes ] || fail "$name: GLib did not launch it"
+  fi
+
+  # The action: the same launcher, --installed-set and --fresh, which starts
+  # the program on a set drawn into the cache.
+  [ "$(entry_value "$entry" "Desktop Entry" Actions)" = "fresh-values;" ] ||
+    fail "$name: the entry's Actions are $(entry_value "$entry" "Desktop Entry" Actions)"
+  [ "$(entry_value "$entry" "Desktop Action fresh-values" Name)" = "Fresh values" ] ||
+    fail "$name: the action is named $(entry_value "$entry" "Desktop Action fresh-values" Name)"
+  exec=$(entry_value "$entry" "Desktop Action fresh-values" Exec)
+  [ "$exec" = "$wanted --fresh" ] || fail "$name: the action's Exec=$exec, not $wanted --fresh"
+  exec_words "$exec" || fail "$name: a desktop cannot read the action's Exec=$exec"
+  rm -rf "$report" "$XDG_CACHE_HOME"
+  [ "$how" = gio ] && how=gio-action
+  if ! launch "$entry" "$report" "$how"; then
+    fail "$name: the action did not start the launcher ($how): $(cat "$work/launch.out")"
+    return
+  fi
+  [ "$(reported arguments)" = $'--installed-set\n--fresh' ] ||
+    fail "$name: the action gave the program $(reported arguments)"
+  [ "$(reported QSet.bin)" = "$XDG_CACHE_HOME/ktw52/QSet.bin" ] && [ -f "$(reported QSet.bin)" ] ||
+    fail "$name: the action's QSet.bin led to $(reported QSet.bin), not a fresh set"
+  if [ "$how" = gio-action ]; then
+    [ "$(reported glib)" = yes ] || fail "$name: GLib did not launch the action"
   fi
 }
 

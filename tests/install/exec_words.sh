@@ -58,3 +58,13 @@ exec_words() {
   ! "$quoted" || return 1
   if "$in_word"; then words+=("$word"); fi
 }
+
+# entry_value ENTRY GROUP KEY: the value of KEY in the group [GROUP] of the
+# desktop entry ENTRY, as the file holds it (escapes and all): the main
+# group's Exec and an action's are different keys.
+entry_value() {
+  awk -v group="[$2]" -v key="$3" '
+    /^\[/ { in_group = ($0 == group); next }
+    in_group && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+  ' "$1"
+}

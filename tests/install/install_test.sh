@@ -18,6 +18,8 @@ source "${BASH_SOURCE[0]%/*}/exec_words.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The Help box names the guide by the program's real path, links resolved.
+work=$(cd "$work" && pwd -P)
 # shellcheck source-path=SCRIPTDIR source=../common/checks.sh
 source "${BASH_SOURCE[0]%/*}/../common/checks.sh"
 
@@ -44,15 +46,16 @@ without_display() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"
 }
 
-# check_launcher NAME LAUNCHER: starts the quiz through LAUNCHER from the root
-# folder, offscreen, with the start-up driver closing it; a data file not
-# found would show the error box. In the sanitizer build the preloaded driver
+# check_launcher NAME LAUNCHER GUIDE: starts the quiz through LAUNCHER from the
+# root folder, offscreen, with the start-up driver closing it; a data file not
+# found would show the error box. The driver clicks Help first, whose box
+# must name GUIDE, a file that is there. In the sanitizer build the preloaded driver
 # brings the sanitizer into the launcher's shell and tools too, which are not
 # built for it: the link order is theirs, and the leaks it would find in them
 # are the Qt resources the driver's libraries register.
 check_launcher() {
-  local name=$1 launcher=$2 report
-  report=$(cd / && QT_QPA_PLATFORM=offscreen \
+  local name=$1 launcher=$2 guide=$3 report
+  report=$(cd / && QT_QPA_PLATFORM=offscreen KTW52_TEST_HELP=1 \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \
     timeout 60 env LD_PRELOAD="$driver" "$launcher" 2>&1)
   local status=$?
@@ -61,6 +64,9 @@ check_launcher() {
   if grep -q 'start-up driver: \(error box\|message\)' <<<"$report"; then
     fail "$name: start-up showed a box: $report"
   fi
+  [ -f "$guide" ] || fail "$name: the guide $guide is not there"
+  grep -qF "start-up driver: help box: The player's guide is $guide; man 6 KTW52" <<<"$report" ||
+    fail "$name: the Help box does not name $guide: $(grep 'help box' <<<"$report")"
 }
 
 # check_guide TREE GUIDE...: each GUIDE is the same file, which holds every
@@ -95,7 +101,7 @@ check_tree() {
   said=$(desktop-file-validate "$entry" 2>&1) || fail "$entry does not validate: $said"
   # The menu asks the installed set, whatever files the home folder holds.
   local exec
-  exec=$(sed -n 's/^Exec=//p' "$entry")
+  exec=$(entry_value "$entry" "Desktop Entry" Exec)
   if exec_words "$exec" && [ "${#words[@]}" -eq 2 ] && [ "${words[0]}" = "$prefix/bin/KTW52" ] &&
     [ "${words[1]}" = --installed-set ]; then
     [ -x "$destdir${words[0]}" ] || fail "$entry: Exec=$exec is not in the tree"
@@ -133,7 +139,7 @@ check_tree() {
   said=$(without_display "$tree/bin/ktw52-data" --version)
   [ "$?" -eq 0 ] && [[ $said == *"$version"* ]] || fail "ktw52-data --version said '$said'"
 
-  check_launcher "$tree" "$tree/bin/KTW52"
+  check_launcher "$tree" "$tree/bin/KTW52" "$tree/share/doc/ktw52/ReadMe.txt"
 }
 
 # The installs name the default component, so CMake writes their file lists
@@ -166,10 +172,14 @@ check_tree "" "$work/tree"
 
 # A moved tree and a link to its launcher still find the program and the data.
 mv "$work/tree" "$work/moved"
-check_launcher "the moved tree" "$work/moved/bin/KTW52"
+check_launcher "the moved tree" "$work/moved/bin/KTW52" "$work/moved/share/doc/ktw52/ReadMe.txt"
 mkdir "$work/links"
 ln -s "$work/moved/bin/KTW52" "$work/links/KTW52"
-check_launcher "a link to the launcher" "$work/links/KTW52"
+check_launcher "a link to the launcher" "$work/links/KTW52" "$work/moved/share/doc/ktw52/ReadMe.txt"
+# A system that leaves the documents out still has the guide of the data
+# folder, which the Help box then names.
+rm -r "$work/moved/share/doc"
+check_launcher "a tree without share/doc" "$work/moved/bin/KTW52" "$work/moved/share/ktw52/ReadMe.txt"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures checks failed"

@@ -29,7 +29,7 @@ wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wanted" ] || fail "$entry has no StartupWMClass"
 # The entry's Exec is the launcher and the option that makes it take the
 # installed set, read as a desktop reads it.
-exec=$(sed -n 's/^Exec=//p' "$entry")
+exec=$(entry_value "$entry" "Desktop Entry" Exec)
 exec_words "$exec" && [ "${#words[@]}" -eq 2 ] && [ "${words[1]}" = --installed-set ] ||
   fail "$entry: Exec=$exec is not a program and --installed-set"
 program=${words[0]}

@@ -29,6 +29,7 @@ TEST_F(QuizWindowTest, HelpAndVersionAreAnsweredWithoutADisplay) {
       {"--help", "Usage: KTW52 [options]\n", "--style <name>"},
       {"-h", "Usage: KTW52 [options]\n", "man 6 KTW52"},
       {"--help", "Usage: KTW52 [options]\n", "--installed-set      Use the installed question set"},
+      {"--help", "Usage: KTW52 [options]\n", "--fresh              Draw a new question set"},
   };
   for (const Case& row : kCases) {
     SCOPED_TRACE(row.argument);
@@ -67,6 +68,7 @@ TEST_F(QuizWindowTest, AnArgumentNeitherOursNorQtsGetsTheUsageAndStatus2) {
       // The launcher knows the option by this one spelling only.
       {{"-installed-set"}, "KTW52: unknown argument '-installed-set'"},
       {{"--installed-set=yes"}, "KTW52: unknown argument '--installed-set=yes'"},
+      {{"-fresh"}, "KTW52: unknown argument '-fresh'"},
       // Qt takes the value of -platform as the next argument only.
       {{"-platform=offscreen"}, "KTW52: unknown argument '-platform=offscreen'"},
       {{"--installed-set", "-style"}, "KTW52: option '-style' needs a value"},
@@ -184,6 +186,7 @@ TEST_F(QuizWindowTest, InstalledSetIsTakenAndTheProgramStillReadsTheCurrentFolde
       {"a folder without files", false, {"--installed-set"}, true},
       {"the folder's files", true, {"--installed-set"}, false},
       {"among Qt's options", true, {"-style", "windows", "--installed-set"}, false},
+      {"--fresh, the launcher's too", true, {"--installed-set", "--fresh"}, false},
   };
   for (const Case& row : kCases) {
     SCOPED_TRACE(row.name);
@@ -193,6 +196,26 @@ TEST_F(QuizWindowTest, InstalledSetIsTakenAndTheProgramStillReadsTheCurrentFolde
     EXPECT_TRUE(run.Says("quit-press: click")) << run.errors;
     EXPECT_EQ(run.Says("start-up driver: error box: "), row.error_box) << run.errors;
   }
+}
+
+// Started from the build tree, as make run starts it, the Help box names the
+// guide the build wrote, by its full path; the installed tree's are the
+// install tests'.
+TEST_F(QuizWindowTest, TheHelpBoxNamesTheBuildsGuideFromTheBuildTree) {
+  WriteStandardFiles();
+  qputenv("KTW52_TEST_HELP", "1");
+  const TProgramRun run = RunProgram(folder_.Path(), {}, TDisplay::kOffscreen);
+  qunsetenv("KTW52_TEST_HELP");
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  const std::string said = "start-up driver: help box: The player's guide is ";
+  const std::size_t at = run.errors.find(said);
+  ASSERT_NE(at, std::string::npos) << run.errors;
+  const std::size_t begin = at + said.size();
+  const std::string named = run.errors.substr(begin, run.errors.find("; man 6", begin) - begin);
+  const std::filesystem::path guide = std::filesystem::path(KTW52_DATA_DIR) / "ReadMe.txt";
+  ASSERT_TRUE(std::filesystem::is_regular_file(guide));
+  EXPECT_EQ(named, std::filesystem::canonical(guide).string()) << run.errors;
+  EXPECT_TRUE(run.Says("quit-press: click")) << run.errors;
 }
 
 TEST_F(QuizWindowTest, TheProgramsWindowShowsTheWindSockIconAndNamesItsDesktopEntry) {

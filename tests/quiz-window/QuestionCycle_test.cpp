@@ -300,8 +300,11 @@ TEST_F(QuizWindowTest, HelpShowsSevenLinesAndChangesNothing) {
   }
   lines.push_back(text);
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0], "The player's guide is ReadMe.txt in " KTW52_DOC_DIR
-                      "; man 6 KTW52 tells how to play.");
+  // The test program lies in no tree with a guide; the real program's Help
+  // box names the file it finds (Program_test.cpp, the install tests).
+  EXPECT_EQ(lines[0],
+            "The player's guide is the ReadMe.txt that came with the program; man 6 KTW52 tells "
+            "how to play.");
   EXPECT_EQ(lines[1], "This is version 16 Feb 09 of KTW52MR");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "Please see the ReadMe.txt file that came");
@@ -328,7 +331,7 @@ TEST_F(QuizWindowTest, AltHAndF1OpenTheHelpBox) {
     QTest::keyClick(Window().Widget(), row.key, row.modifiers);
     EXPECT_TRUE(QTest::qWaitFor([this] { return recorder_.Shown().size() == 1; }));
     ASSERT_EQ(recorder_.Shown().size(), 1u);
-    EXPECT_EQ(recorder_.Shown()[0].rfind("message: The player's guide is ReadMe.txt", 0), 0u);
+    EXPECT_EQ(recorder_.Shown()[0].rfind("message: The player's guide is ", 0), 0u);
   }
 }
 

@@ -3,17 +3,22 @@
 // stderr, then, once the quiz window is active, gives it input (a click on
 // the digit key "1", the key "x" typed into the answer box), reports the
 // answer box and ends the program the way KTW52_TEST_QUIT_BY names: "click"
-// (a mouse click on "&Quit", the default) or "alt-q". Report lines:
-// "start-up driver: message: <text>", "... error box: <text>", "... answer
-// box: <text>", a line break in a text shown as "\n"; then "quit-press:
-// <how>". Before the input it tells what the program set up for the desktop,
-// in lines of their own: "style: <name>", "desktop entry: <id>" and "window
-// icon: <width>x<height>, <n> orange pixels" for the icon drawn at 64 pixels.
+// (a mouse click on "&Quit", the default) or "alt-q". With KTW52_TEST_HELP
+// set it first clicks "Help" and closes the box that shows. Report lines:
+// "start-up driver: message: <text>", "... error box: <text>", "... help
+// box: <text>", "... answer box: <text>", a line break in a text shown as
+// "\n"; then "quit-press: <how>". Before the input it tells what the program
+// set up for the desktop and what it asks, in lines of their own: "style:
+// <name>", "desktop entry: <id>", "window icon: <width>x<height>, <n> orange
+// pixels" for the icon drawn at 64 pixels, "laQuestion: <code>" and
+// "laWhich: <the index of its line in the set>".
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
@@ -21,6 +26,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -60,17 +66,44 @@ void ReportDesktopSetUp(const QWidget& window) {
 // is clicked, and the window only once every box is closed.
 void DriveStartUp() {
   auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll] {
+  // Help is clicked once the window is active, and the box it shows is the
+  // help box; the click waits for its own tick, as the box's loop runs inside
+  // it and this timer does not fire inside its own handler. Once that box is
+  // closed the window goes on, whether the platform makes it active again or
+  // not.
+  enum class THelp { kNotAsked, kAsked, kClosed };
+  auto help = std::make_shared<THelp>(THelp::kNotAsked);
+  auto quiz = std::make_shared<QPointer<QWidget>>();
+  QObject::connect(poll, &QTimer::timeout, [poll, help, quiz] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       if (!box->isVisible() || QApplication::activeWindow() != box) return;
-      Report(box->icon() == QMessageBox::Critical ? "error box" : "message", box->text());
+      const bool help_box = *help == THelp::kAsked;
+      Report(help_box                               ? "help box"
+             : box->icon() == QMessageBox::Critical ? "error box"
+                                                    : "message",
+             box->text());
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      if (help_box) *help = THelp::kClosed;
       return;
     }
-    QWidget* window = QApplication::activeWindow();
+    QWidget* window = *help == THelp::kClosed ? quiz->data() : QApplication::activeWindow();
     if (!window || window->objectName() != QStringLiteral("KTW52f1")) return;
+    if (*help == THelp::kAsked) return;
+    if (std::getenv("KTW52_TEST_HELP") && *help == THelp::kNotAsked) {
+      *help = THelp::kAsked;
+      *quiz = window;
+      QTimer::singleShot(0, window, [window] {
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("buHelp")),
+                          Qt::LeftButton);
+      });
+      return;
+    }
     poll->stop();
     ReportDesktopSetUp(*window);
+    for (const char* label : {"laQuestion", "laWhich"}) {
+      std::fprintf(stderr, "%s: %s\n", label,
+                   qPrintable(window->findChild<QLabel*>(QString::fromLatin1(label))->text()));
+    }
     auto* answer_box = window->findChild<QLineEdit*>(QStringLiteral("eAns"));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("buDig1")), Qt::LeftButton);
     QTest::keyClicks(answer_box, QStringLiteral("x"));
