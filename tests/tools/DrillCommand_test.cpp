@@ -26,12 +26,16 @@
 #include "QuizRules.h"
 #include "RealShares.h"
 #include "Remarks.h"
+#include "SetMix.h"
 #include "ToolFixture.h"
 #include "ToolProcess.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using set_mix::ExpectTheMixTeaches;
+using set_mix::MixOf;
+using set_mix::TMix;
 
 const std::string kSampleReports = KTW52_SOURCE_DIR "/tests/tools/reports/sample-reports.txt";
 
@@ -153,87 +157,6 @@ TEST(DrillGenerateTest, TheSameSeedGivesTheSameSetAndAnotherSeedAnother) {
   EXPECT_NE(unseeded.out, unseeded_again.out);
 }
 
-// Whether a line is one with values: a number, a time or a place, where a
-// line without is a code of the reader's tables on its own, or a weather
-// built from them alone (AO2, $, PK WND, CB, FU, DSNT).
-bool HasValues(const std::string& code) {
-  static const std::regex kPlace("(^| )(N|NE|E|SE|S|SW|W|NW|ALQDS|OHD|DSNT|VC)( |-|$)");
-  const Remarks::TKind* kind = KindOf(code);
-  if (kind == nullptr || kind->make == nullptr) return false;
-  return code.find_first_of("0123456789") != std::string::npos || std::regex_search(code, kPlace);
-}
-
-// The mix of a set: how many of its lines are of each of the ten kinds that
-// real reports hold most, the rarer kinds with values, and the lines
-// without values, with the most any code without values takes.
-struct TMix {
-  std::map<const Remarks::TKind*, std::size_t> frequent;
-  std::size_t frequent_lines = 0;
-  std::size_t rarer_lines = 0;
-  std::size_t without_values = 0;
-  std::size_t most_of_one_code_without_values = 0;
-};
-
-TMix MixOf(const Lines& codes) {
-  TMix mix;
-  std::map<std::string, std::size_t> without;
-  for (const std::string& code : codes) {
-    if (!HasValues(code)) {
-      ++mix.without_values;
-      mix.most_of_one_code_without_values =
-          std::max(mix.most_of_one_code_without_values, ++without[code]);
-    } else if (const Remarks::TKind* kind = KindOf(code); kind->share >= 0.5) {
-      ++mix.frequent[kind];
-      ++mix.frequent_lines;
-    } else {
-      ++mix.rarer_lines;
-    }
-  }
-  return mix;
-}
-
-// The ten kinds' shares of their lines, by the square root of their counts
-// in real reports.
-const std::map<std::string, double>& SquareRootShares() {
-  static const std::map<std::string, double> kShares = [] {
-    std::map<std::string, double> shares;
-    double total = 0;
-    for (const real_shares::TKindShares& kind : real_shares::Kinds()) {
-      total += std::sqrt(kind.real_groups);
-    }
-    for (const real_shares::TKindShares& kind : real_shares::Kinds()) {
-      shares[kind.kind] = std::sqrt(kind.real_groups) / total;
-    }
-    return shares;
-  }();
-  return kShares;
-}
-
-// The mix teaches: the ten frequent kinds each within 0.6 to 1.6 times its
-// share by the square root of its real count, the rarer kinds 5 to 15 % of
-// the lines with values, the lines without values 8 to 14 % of the set and
-// none above 1 %.
-void ExpectTheMixTeaches(const Lines& codes) {
-  const TMix mix = MixOf(codes);
-  const double lines = static_cast<double>(codes.size());
-  for (const auto& [name, share] : SquareRootShares()) {
-    SCOPED_TRACE(name);
-    const double got = static_cast<double>(mix.frequent.contains(Remarks::KindNamed(name))
-                                               ? mix.frequent.at(Remarks::KindNamed(name))
-                                               : 0) /
-                       static_cast<double>(mix.frequent_lines);
-    EXPECT_GE(got, 0.6 * share);
-    EXPECT_LE(got, 1.6 * share);
-    ::testing::Test::RecordProperty(name, std::to_string(got));
-  }
-  const double with_values = static_cast<double>(mix.frequent_lines + mix.rarer_lines);
-  EXPECT_GE(static_cast<double>(mix.rarer_lines), 0.05 * with_values);
-  EXPECT_LE(static_cast<double>(mix.rarer_lines), 0.15 * with_values);
-  EXPECT_GE(static_cast<double>(mix.without_values), 0.08 * lines);
-  EXPECT_LE(static_cast<double>(mix.without_values), 0.14 * lines);
-  EXPECT_LE(static_cast<double>(mix.most_of_one_code_without_values), std::max(1.0, 0.01 * lines));
-}
-
 Lines CodesOf(const TGeneratedSet& set) {
   Lines codes;
   for (const TQuestion& question : set.questions) codes.push_back(question.code);
@@ -265,20 +188,10 @@ TEST(DrillGenerateTest, SmallSetsAreMostlyLinesWithValues) {
 TEST(DrillGenerateTest, EachKindsValuesAreSpreadAsInRealReports) {
   for (const std::uint64_t seed : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{3}}) {
     SCOPED_TRACE(seed);
-    const TGeneratedSet set = GeneratedSet(20000, seed);
-    for (const real_shares::TKindShares& kind : real_shares::Kinds()) {
-      const Lines& codes = set.codes_of_kind.at(Remarks::KindNamed(kind.kind));
-      for (const real_shares::TFeature& feature : kind.features) {
-        SCOPED_TRACE(std::string(kind.kind) + ": " + feature.name);
-        std::map<std::string, int> counts;
-        for (const std::string& code : codes) {
-          if (const auto class_name = feature.class_of(code)) ++counts[*class_name];
-        }
-        const double distance = real_shares::Distance(counts, feature);
-        EXPECT_LE(distance, 0.15);
-        ::testing::Test::RecordProperty(std::string(kind.kind) + " " + feature.name,
-                                        std::to_string(distance));
-      }
+    for (const auto& [feature, distance] :
+         set_mix::ExpectSpreadAsInRealReports(CodesOf(GeneratedSet(20000, seed)), 0.15, 1)) {
+      ::testing::Test::RecordProperty(feature + " " + std::to_string(seed),
+                                      std::to_string(distance));
     }
   }
 }
