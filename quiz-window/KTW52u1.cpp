@@ -5,7 +5,9 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "Application.h"
 #include "CD66pvn.h"
@@ -444,14 +446,40 @@ void TKTW52f1::WordButtonClick(forms::TComponent& sender) {
   eAns.PlaceCaret(eAns.Text().size());
 }
 
-void TKTW52f1::PickQuestion() {
-  const std::size_t count = Memo1.Count();
-  if (count == 0) return;
+// The code of line, as the question label shows it.
+std::string TKTW52f1::CodeOf(std::size_t line) {
+  return std::string(QuizRules::SplitQuestionLine(Memo1.Line(line)).question);
+}
+
+std::size_t TKTW52f1::DrawOtherQuestion(std::size_t count) {
   std::uniform_int_distribution<std::size_t> draw(0, count - 1);
   std::size_t drawn = draw(RandomGenerator);
   // A single line can only come again; with two or more the draw never
   // repeats the line before.
   while (count > 1 && drawn == LastQuestion) drawn = draw(RandomGenerator);
+  if (count == 1 || LastQuestion >= count) return drawn;
+  // Nor the code before, as long as some line has another: a few draws
+  // find one unless nearly every line has that code, and then a count of
+  // the lines that have another gives one of them just as likely.
+  const std::string last_code = CodeOf(LastQuestion);
+  for (int tries = 0; tries < kDrawsBeforeCount; ++tries) {
+    if (CodeOf(drawn) != last_code) return drawn;
+    do {
+      drawn = draw(RandomGenerator);
+    } while (drawn == LastQuestion);
+  }
+  std::vector<std::size_t> others;
+  for (std::size_t line = 0; line < count; ++line) {
+    if (CodeOf(line) != last_code) others.push_back(line);
+  }
+  if (others.empty()) return drawn;
+  return others[std::uniform_int_distribution<std::size_t>(0, others.size() - 1)(RandomGenerator)];
+}
+
+void TKTW52f1::PickQuestion() {
+  const std::size_t count = Memo1.Count();
+  if (count == 0) return;
+  const std::size_t drawn = DrawOtherQuestion(count);
   LastQuestion = drawn;
   WorkText = Memo1.Line(drawn);
   const QuizRules::TQuestionLine line = QuizRules::SplitQuestionLine(WorkText);

@@ -135,9 +135,15 @@ class TKTW52f1 final : public forms::TForm {
   // caption and a space, and puts the caret at the end.
   void WordButtonClick(forms::TComponent& sender);
   // Draws a line of Memo1 at random, never the one drawn last while there are
-  // two or more, and shows it. With no line there is nothing to draw and
-  // nothing changes.
+  // two or more, nor one of the same code while another line has another,
+  // and shows it. With no line there is nothing to draw and nothing changes.
   void PickQuestion();
+  // The index PickQuestion shows, of a store of count lines, count > 0.
+  std::size_t DrawOtherQuestion(std::size_t count);
+  std::string CodeOf(std::size_t line);
+  // How many lines of the last code the draw may meet in a row before it
+  // counts the lines of other codes.
+  static constexpr int kDrawsBeforeCount = 64;
   // Gives assistive technology the question just drawn: the answer box's
   // description, and what "Yes !" says when it next shows.
   void TellQuestion(const std::string& question);

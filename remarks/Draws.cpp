@@ -6,11 +6,26 @@
 #include "Draws.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace Remarks {
 namespace {
 
 constexpr std::string_view kPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+
+// count different minutes of an hour, rising.
+std::vector<int> RisingMinutes(TDraw& draw, int count) {
+  std::vector<int> minutes;
+  while (static_cast<int>(minutes.size()) < count) {
+    const int minute = draw.Between(0, 59);
+    if (std::find(minutes.begin(), minutes.end(), minute) == minutes.end()) {
+      minutes.push_back(minute);
+    }
+  }
+  std::sort(minutes.begin(), minutes.end());
+  return minutes;
+}
 
 }  // namespace
 
@@ -23,6 +38,18 @@ int TDraw::Between(int low, int high) {
 
 bool TDraw::Chance(double percent) {
   return static_cast<double>(engine_() % 1000000) < percent * 10000.0;
+}
+
+int FromShares(TDraw& draw, std::span<const TShare> shares) {
+  const double total = std::accumulate(shares.begin(), shares.end(), 0.0,
+                                       [](double sum, const TShare& s) { return sum + s.percent; });
+  const double roll = static_cast<double>(draw.Between(0, 999999)) / 1000000.0 * total;
+  double below = 0;
+  for (const TShare& share : shares) {
+    below += share.percent;
+    if (roll < below) return draw.Between(share.low, share.high);
+  }
+  return draw.Between(shares.back().low, shares.back().high);
 }
 
 // value with leading zeros to width digits.
@@ -51,6 +78,8 @@ std::string Time(TDraw& draw, double minutes_only_percent) {
 
 std::string Point(TDraw& draw) { return std::string(draw.OneOf(kPoints)); }
 
+std::string PointAt(int index) { return std::string(kPoints[index]); }
+
 // Two to four points clockwise in one word: "NE-SE".
 std::string PointRange(TDraw& draw) {
   const int from = draw.Between(0, 7);
@@ -58,32 +87,33 @@ std::string PointRange(TDraw& draw) {
   return std::string(kPoints[from]) + "-" + std::string(kPoints[to]);
 }
 
-// Where a cloud, a storm or lightning is, in the forms real reports use
-// most: a point, several or a range, all quadrants; distant, in the
-// vicinity or overhead.
-std::string Place(TDraw& draw) {
-  std::string points;
-  if (draw.Chance(45)) {
-    points = Point(draw);
-  } else if (draw.Chance(40)) {
-    const int first = draw.Between(0, 7);
-    points = std::string(kPoints[first]) + " AND " +
-             std::string(kPoints[(first + draw.Between(1, 3)) % 8]);
-  } else if (draw.Chance(70)) {
-    points = PointRange(draw);
-  } else {
-    points = "ALQDS";
-  }
-  if (draw.Chance(10)) return "OHD";
-  if (draw.Chance(10)) return "VC " + points;
-  if (draw.Chance(70)) return "DSNT " + points;
-  return points;
-}
-
 std::string Runway(TDraw& draw) {
   constexpr std::string_view kSides[] = {"", "", "L", "R", "C"};
   const std::string number = Digits(draw.Between(1, 36), 2);
   return "RWY" + number + std::string(draw.OneOf(kSides));
+}
+
+std::string EventChain(TDraw& draw, int count, double first_with_hour_percent) {
+  bool began = draw.Chance(50);
+  std::string chain;
+  const auto add = [&](const std::string& time) {
+    chain += began ? 'B' : 'E';
+    chain += time;
+    began = !began;
+    --count;
+  };
+  if (draw.Chance(first_with_hour_percent)) {
+    const std::string hour = Digits(draw.Between(0, 23), 2);
+    int minute = draw.Between(0, 59);
+    add(hour + Digits(minute, 2));
+    // Now and then a second event of that earlier hour.
+    while (count > 0 && minute < 59 && draw.Chance(20)) {
+      minute = draw.Between(minute + 1, 59);
+      add(hour + Digits(minute, 2));
+    }
+  }
+  for (const int minute : RisingMinutes(draw, count)) add(Digits(minute, 2));
+  return chain;
 }
 
 }  // namespace Remarks

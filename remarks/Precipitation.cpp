@@ -30,19 +30,35 @@ TRead Amount(std::string_view word, char lead, std::size_t digits, std::string_v
                 std::string(period) + "; " + AmountRule(word.substr(1))};
 }
 
-// An amount in hundredths of an inch: a trace in trace_percent of all the
-// groups, strokes in indeterminate_percent of them, else mostly small
-// amounts.
-std::string DrawnAmount(TDraw& draw, int trace_percent, int indeterminate_percent, int most,
-                        int digits) {
-  const int roll = draw.Between(0, 99);
-  if (roll < trace_percent) return std::string(static_cast<std::size_t>(digits), '0');
-  if (roll < trace_percent + indeterminate_percent) {
-    return std::string(static_cast<std::size_t>(digits), '/');
-  }
-  const int amount = draw.Chance(80) ? draw.Between(1, most / 5) : draw.Between(1, most);
+// An amount of digits digits drawn from shares of hundredths of an inch, 0
+// a trace; kIndeterminate stands for the strokes of an amount that could not
+// be measured.
+constexpr int kIndeterminate = -1;
+
+std::string DrawnAmount(TDraw& draw, std::span<const TShare> shares, int digits) {
+  const int amount = FromShares(draw, shares);
+  if (amount == kIndeterminate) return std::string(static_cast<std::size_t>(digits), '/');
   return Digits(amount, digits);
 }
+
+// The hourly and the 3 or 6 hour amounts of real reports: a trace in nearly
+// half of them, a hundredth or a few in most of the rest, more than an inch
+// rarely; the longer period's amount could not be measured in one of six.
+constexpr TShare kHourlyAmounts[] = {
+    {0, 0, 46.5},   {1, 1, 18.7},    {2, 5, 18.4},
+    {6, 10, 7.9},   {11, 25, 5.2},   {26, 50, 2.3},
+    {51, 100, 0.6}, {101, 250, 0.2}, {kIndeterminate, kIndeterminate, 0.1}};
+constexpr TShare kThreeOrSixHourAmounts[] = {
+    {0, 0, 41.7},   {1, 1, 13.5},    {2, 5, 10.3},
+    {6, 10, 4.0},   {11, 25, 7.9},   {26, 50, 3.3},
+    {51, 100, 1.9}, {101, 300, 0.2}, {kIndeterminate, kIndeterminate, 17.2}};
+// A day's amount: a trace less often than in an hour, more an inch or two.
+constexpr TShare kDayAmounts[] = {{0, 0, 30},    {1, 5, 25},
+                                  {6, 25, 20},   {26, 100, 17},
+                                  {101, 400, 6}, {kIndeterminate, kIndeterminate, 2}};
+// Ice on a flat surface: a trace or a few hundredths, a quarter inch in a
+// bad ice storm.
+constexpr TShare kIceAmounts[] = {{0, 0, 45}, {1, 3, 35}, {4, 10, 15}, {11, 50, 5}};
 
 }  // namespace
 
@@ -113,24 +129,23 @@ TRead SnowIncrease(TWords words) {
   return increase;
 }
 
-// A trace in nearly half of the groups, as real reports give it.
 std::string MakeHourlyPrecipitation(TDraw& draw) {
-  return Led("P", DrawnAmount(draw, 46, 0, 150, 4));
+  return Led("P", DrawnAmount(draw, kHourlyAmounts, 4));
 }
 
-// A trace in nearly half of the groups and strokes in one of six, as real
-// reports give them.
 std::string MakeThreeOrSixHourPrecipitation(TDraw& draw) {
-  return Led("6", DrawnAmount(draw, 45, 18, 300, 4));
+  return Led("6", DrawnAmount(draw, kThreeOrSixHourAmounts, 4));
 }
 
 std::string MakeIceAccretion(TDraw& draw) {
   constexpr std::string_view kPeriods[] = {"I1", "I3", "I6"};
   const std::string period(draw.OneOf(kPeriods));
-  return period + DrawnAmount(draw, 45, 0, 50, 3);
+  return period + DrawnAmount(draw, kIceAmounts, 3);
 }
 
-std::string MakeDayPrecipitation(TDraw& draw) { return Led("7", DrawnAmount(draw, 30, 3, 400, 4)); }
+std::string MakeDayPrecipitation(TDraw& draw) {
+  return Led("7", DrawnAmount(draw, kDayAmounts, 4));
+}
 
 std::string MakeSnowDepth(TDraw& draw) { return "4/" + Digits(draw.Between(1, 40), 3); }
 

@@ -66,22 +66,42 @@ TRead PressureChange(TWords words) { return FirstOf(kPressureChanges, words); }
 
 std::vector<std::string> PressureChanges() { return CodesOf(kPressureChanges); }
 
-// From 960.0 to 1049.9 hectopascals, mostly within 20 of the mean. 1050.0
-// would be coded 500, which reads 950.0, so the range stops short of it.
+namespace {
+
+// Sea level pressures in tenths of a hectopascal as real reports give them:
+// nine in ten between 1005 and 1025, a deep low or a strong high rarely.
+constexpr TShare kSeaLevelPressures[] = {
+    {9750, 9899, 0.2},    {9900, 9999, 2.7},    {10000, 10049, 4.7},
+    {10050, 10099, 15.5}, {10100, 10149, 31.3}, {10150, 10199, 31.9},
+    {10200, 10249, 11.1}, {10250, 10299, 2.3},  {10300, 10349, 0.2}};
+
+// The characteristics 0 to 8 in their shares of real reports.
+constexpr TShare kCharacteristics[] = {{0, 0, 4.6},  {1, 1, 5.9}, {2, 2, 1.9},
+                                       {3, 3, 19.7}, {4, 4, 0.2}, {5, 5, 7.9},
+                                       {6, 6, 24.8}, {7, 7, 5.6}, {8, 8, 29.4}};
+
+// The changes that are not 0, in tenths, in their shares of real reports.
+constexpr TShare kChanges[] = {{1, 5, 27.7},  {6, 10, 23.2}, {11, 20, 36.3},
+                               {21, 30, 9.2}, {31, 50, 0.5}, {51, 80, 0.1}};
+
+// Steady (4) has no change. A rise and a fall that end where they began (0
+// and 5) have none in about a quarter of their groups, so that 3 in a
+// hundred tendencies show 000, as in real reports; the others always change.
+constexpr double kUnchangedReturnPercent = 23;
+
+}  // namespace
+
 std::string MakeSeaLevelPressure(TDraw& draw) {
-  const int tenths = draw.Chance(75) ? draw.Between(10030, 10330) : draw.Between(9600, 10499);
-  return "SLP" + Digits(tenths % 1000, 3);
+  return "SLP" + Digits(FromShares(draw, kSeaLevelPressures) % 1000, 3);
 }
 
-// The characteristic in about its share of real reports; the change, in
-// tenths, 0 only where the pressure may end where it began, mostly small.
 std::string MakePressureTendency(TDraw& draw) {
-  constexpr int kCharacteristics[] = {0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 5,
-                                      6, 6, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8};
-  const int characteristic = draw.OneOf(kCharacteristics);
-  int change = draw.Chance(85) ? draw.Between(1, 25) : draw.Between(1, 80);
-  if (characteristic == 4) change = 0;
-  if ((characteristic == 0 || characteristic == 5) && draw.Chance(30)) change = 0;
+  const int characteristic = FromShares(draw, kCharacteristics);
+  int change = 0;
+  const bool may_return = characteristic == 0 || characteristic == 5;
+  if (characteristic != 4 && !(may_return && draw.Chance(kUnchangedReturnPercent))) {
+    change = FromShares(draw, kChanges);
+  }
   return Led("5", std::to_string(characteristic)) + Digits(change, 3);
 }
 

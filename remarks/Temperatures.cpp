@@ -37,12 +37,48 @@ std::string SignedTenthsCode(int tenths) {
   return Led(tenths < 0 ? "1" : "0", Digits(std::abs(tenths), 3));
 }
 
-// A temperature in tenths of a degree, as US stations report them through
-// the year: mostly between minus 3 and 32 degrees, down to minus 30 and up
-// to 40 now and then, below zero in about one report in eight.
-int Temperature(TDraw& draw) {
-  return draw.Chance(85) ? draw.Between(-30, 320) : draw.Between(-300, 400);
+// Temperatures in tenths of a degree as real US reports of the warm season
+// give them, each kind its own shape; the cold season's in the share below.
+constexpr TShare kHourlyTemperatures[] = {{-200, -101, 0.4}, {-100, -51, 0.6}, {-50, -1, 2.2},
+                                          {0, 49, 4.3},      {50, 99, 5.9},    {100, 149, 9.3},
+                                          {150, 199, 11.6},  {200, 249, 18.1}, {250, 299, 24.0},
+                                          {300, 349, 18.6},  {350, 420, 5.0}};
+constexpr TShare kSixHourMaximums[] = {
+    {-100, -51, 0.1}, {-50, -1, 0.5},   {0, 49, 2.2},     {50, 99, 3.9},    {100, 149, 5.7},
+    {150, 199, 13.6}, {200, 249, 19.4}, {250, 299, 30.4}, {300, 349, 20.1}, {350, 430, 4.1}};
+constexpr TShare kSixHourMinimums[] = {
+    {-200, -101, 0.1}, {-100, -51, 0.6}, {-50, -1, 1.9},   {0, 49, 3.2},     {50, 99, 6.3},
+    {100, 149, 18.7},  {150, 199, 23.4}, {200, 249, 28.6}, {250, 299, 15.1}, {300, 349, 2.1}};
+constexpr TShare kDayMaximums[] = {{-100, -51, 2.5}, {0, 49, 12.3},    {50, 99, 19.8},
+                                   {100, 149, 28.4}, {150, 199, 21.0}, {200, 249, 1.2},
+                                   {250, 299, 4.9},  {300, 349, 7.4},  {350, 420, 2.5}};
+
+// The counted reports are mostly of the warm season; a set for the whole
+// year takes a fifth of its temperatures from a winter of the northern
+// states, from a cold night to a thaw.
+constexpr double kColdSeasonPercent = 20;
+constexpr TShare kColdSeason[] = {{-250, -201, 2}, {-200, -151, 4}, {-150, -101, 7},
+                                  {-100, -51, 13}, {-50, -1, 22},   {0, 49, 24},
+                                  {50, 99, 16},    {100, 149, 8},   {150, 199, 4}};
+
+// A temperature of a kind's warm-season shape, or of the cold season's.
+int Temperature(TDraw& draw, std::span<const TShare> warm_season) {
+  if (draw.Chance(kColdSeasonPercent)) return FromShares(draw, kColdSeason);
+  return FromShares(draw, warm_season);
 }
+
+// How far the dew point is below the temperature, in tenths.
+constexpr TShare kSpreads[] = {{0, 0, 1.2},     {1, 10, 3.5},     {11, 20, 6.9},
+                               {21, 30, 6.4},   {31, 50, 12.5},   {51, 80, 15.7},
+                               {81, 120, 19.8}, {121, 180, 19.9}, {181, 300, 14.2}};
+
+// The dew points of US reports stay below about 30 degrees however hot the
+// day, so a hot day's spread is drawn again until its dew point is one.
+constexpr int kHighestDewPoint = 295;
+
+// The 24 hours' maximum less the minimum, in tenths.
+constexpr TShare kDayRanges[] = {
+    {0, 49, 25.9}, {50, 99, 55.6}, {100, 149, 13.6}, {150, 199, 3.7}, {200, 260, 1.2}};
 
 }  // namespace
 
@@ -88,30 +124,30 @@ TRead DayTemperatures(TWords words) {
                     ", " + TemperatureRule(word.substr(5), *minimum)};
 }
 
-// Sign digit 1 below zero; the dew point never above the temperature, most
-// often a few degrees below it; the dew point missing now and then.
+// Sign digit 1 below zero; the dew point never above the temperature, by
+// the spreads of real reports; the dew point missing now and then.
 std::string MakeHourlyTemperature(TDraw& draw) {
-  const int temperature = Temperature(draw);
+  const int temperature = Temperature(draw, kHourlyTemperatures);
   const std::string code = Led("T", SignedTenthsCode(temperature));
   if (draw.Chance(0.3)) return code + (draw.Chance(50) ? "////" : "");
-  const int spread = draw.Chance(70) ? draw.Between(0, 80) : draw.Between(0, 250);
-  // US dew points stay below about 28 degrees, however hot the day.
-  constexpr int kHighestDewPoint = 280;
-  return code + SignedTenthsCode(std::clamp(temperature - spread, -400, kHighestDewPoint));
+  int dew_point = temperature - FromShares(draw, kSpreads);
+  while (dew_point > kHighestDewPoint) dew_point = temperature - FromShares(draw, kSpreads);
+  return code + SignedTenthsCode(dew_point);
 }
 
 std::string MakeSixHourMaximum(TDraw& draw) {
-  return Led("1", SignedTenthsCode(Temperature(draw)));
+  return Led("1", SignedTenthsCode(Temperature(draw, kSixHourMaximums)));
 }
 
 std::string MakeSixHourMinimum(TDraw& draw) {
-  return Led("2", SignedTenthsCode(Temperature(draw)));
+  return Led("2", SignedTenthsCode(Temperature(draw, kSixHourMinimums)));
 }
 
-// The maximum never below the minimum.
+// The maximum never below the minimum: the minimum is the maximum less the
+// day's range.
 std::string MakeDayTemperatures(TDraw& draw) {
-  const int minimum = Temperature(draw);
-  const int maximum = std::min(minimum + draw.Between(0, 200), 450);
+  const int maximum = Temperature(draw, kDayMaximums);
+  const int minimum = maximum - FromShares(draw, kDayRanges);
   return Led("4", SignedTenthsCode(maximum)) + SignedTenthsCode(minimum);
 }
 

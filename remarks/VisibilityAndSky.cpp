@@ -144,12 +144,18 @@ TRead Sunshine(TWords words) {
                 std::string(words[0].substr(2)) + ": minutes"};
 }
 
-// A ceiling varying between two heights in hundreds of feet, the higher
-// above the lower; now and then the ceiling at a second sensor's runway.
+// The variable ceilings of real reports in hundreds of feet: the lowest
+// mostly 300 to 900 feet, the highest mostly 500 to 700 feet above it. Now
+// and then the ceiling at a second sensor's runway.
+constexpr TShare kLowestCeilings[] = {{1, 2, 7.0},   {3, 5, 44.7},  {6, 9, 33.3},
+                                      {10, 14, 2.6}, {15, 19, 3.5}, {20, 29, 8.8}};
+constexpr TShare kCeilingDifferences[] = {
+    {1, 2, 1.8}, {3, 4, 24.6}, {5, 7, 53.5}, {8, 11, 9.6}, {12, 20, 10.5}};
+
 std::string MakeCeiling(TDraw& draw) {
-  const int low = draw.Between(1, 30);
+  const int low = FromShares(draw, kLowestCeilings);
   if (draw.Chance(5)) return "CIG " + Digits(low, 3) + " " + Runway(draw);
-  return "CIG " + Digits(low, 3) + "V" + Digits(low + draw.Between(2, 10), 3);
+  return "CIG " + Digits(low, 3) + "V" + Digits(low + FromShares(draw, kCeilingDifferences), 3);
 }
 
 // Variable most, a sector or a second location sometimes.

@@ -1,6 +1,9 @@
 // Weather and clouds: begin and end of weather, lightning, located clouds
 // and weather, obscurations, tornadic activity and hail, read and drawn.
 // SPDX-License-Identifier: MIT
+#include <algorithm>
+#include <vector>
+
 #include "Draws.h"
 #include "Families.h"
 #include "Parts.h"
@@ -99,18 +102,41 @@ std::optional<TEvents> Events(std::string_view letters) {
 
 constexpr std::string_view kEventRule = "B began, E ended";
 
-// Began or ended, or both in either order, each with its time.
-std::string DrawnEvents(TDraw& draw) {
-  const double minutes_only = 75;
-  if (draw.Chance(70)) {
-    const std::string event = draw.Chance(50) ? "B" : "E";
-    return event + Time(draw, minutes_only);
-  }
-  const bool began_first = draw.Chance(70);
-  const std::string first = Time(draw, minutes_only);
-  const std::string second = Digits(draw.Between(0, 59), 2);
-  return (began_first ? "B" : "E") + first + (began_first ? "E" : "B") + second;
-}
+// The weathers of real begin and end groups, alone or together, in their
+// shares: rain most, then thunderstorms, snow and drizzle.
+struct TWeathers {
+  std::array<std::string_view, 3> codes;
+  double percent;
+};
+constexpr TWeathers kBeginEndWeathers[] = {{{"RA"}, 68.7},
+                                           {{"TS"}, 17.1},
+                                           {{"SN"}, 3.6},
+                                           {{"DZ", "RA"}, 2.3},
+                                           {{"DZ"}, 1.6},
+                                           {{"SN", "UP"}, 1.4},
+                                           {{"RA", "TS"}, 1.2},
+                                           {{"UP"}, 0.8},
+                                           {{"SHRA"}, 0.7},
+                                           {{"RA", "SN", "UP"}, 0.6},
+                                           {{"RA", "SN"}, 0.4},
+                                           {{"RA", "UP"}, 0.4},
+                                           {{"RA", "SHRA"}, 0.3},
+                                           {{"SHSN"}, 0.2},
+                                           {{"DZ", "RA", "SHRA"}, 0.1},
+                                           {{"DZ", "RA", "UP"}, 0.1},
+                                           {{"GR", "RA"}, 0.1},
+                                           {{"PL", "RA"}, 0.1}};
+
+// How many events a group of one weather holds, as real groups give them;
+// a group of several weathers has one event for each and now and then one
+// or two more, so that the events of all groups keep their real shares.
+constexpr TShare kEventsOfOneWeather[] = {
+    {1, 1, 62.9}, {2, 2, 28.5}, {3, 3, 4.4}, {4, 4, 3.4}, {5, 5, 0.8}};
+constexpr TShare kEventsBeyondOnePerWeather[] = {{0, 0, 60}, {1, 1, 25}, {2, 2, 15}};
+
+// The first event of a weather has hours and minutes (it came in an
+// earlier hour, since the last report) in a fifth of real groups.
+constexpr double kFirstEventWithHourPercent = 18.9;
 
 }  // namespace
 
@@ -223,28 +249,104 @@ TRead Hailstones(TWords words) {
                 size->reading + ": inches"};
 }
 
-// Rain most, then thunderstorms and snow; now and then two weathers.
-std::string MakeBeginEnd(TDraw& draw) {
-  constexpr std::string_view kWeathers[] = {"RA", "RA", "RA", "RA",   "RA",   "TS",   "TS",
-                                            "SN", "DZ", "UP", "FZRA", "SHRA", "SHSN", "PL"};
+namespace {
+
+// A begin and end group of these weathers, the events shared among them.
+std::string BeginEndOf(TDraw& draw, const TWeathers& weathers) {
+  const auto count =
+      static_cast<int>(std::count_if(weathers.codes.begin(), weathers.codes.end(),
+                                     [](std::string_view code) { return !code.empty(); }));
+  std::array<int, 3> events = {1, 1, 1};
+  if (count == 1) {
+    events[0] = FromShares(draw, kEventsOfOneWeather);
+  } else {
+    for (int more = FromShares(draw, kEventsBeyondOnePerWeather); more > 0; --more) {
+      ++events[static_cast<std::size_t>(draw.Between(0, count - 1))];
+    }
+  }
+  // Either weather may be coded first.
+  std::array<int, 3> order = {0, 1, 2};
+  if (count > 1 && draw.Chance(50)) std::swap(order[0], order[1]);
   std::string code;
-  const int weathers = draw.Chance(10) ? 2 : 1;
-  for (int i = 0; i < weathers; ++i) {
-    code += draw.OneOf(kWeathers);
-    code += DrawnEvents(draw);
+  for (int i = 0; i < count; ++i) {
+    const auto at = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
+    code += weathers.codes[at];
+    code += EventChain(draw, events[at], kFirstEventWithHourPercent);
   }
   return code;
 }
 
-std::string MakeLightning(TDraw& draw) {
+// The lightning of real reports: distant at one point in two of five
+// groups, at several points, a range or all quadrants in half, with a
+// frequency or the types now and then.
+constexpr TShare kLightningForms[] = {{0, 0, 43.0}, {1, 1, 53.2}, {2, 2, 3.6}, {3, 3, 0.2}};
+
+// Several points: two joined by AND, a range, or all quadrants.
+std::string SeveralPoints(TDraw& draw) {
+  if (draw.Chance(40)) {
+    const int first = draw.Between(0, 7);
+    return PointAt(first) + " AND " + PointAt((first + draw.Between(1, 2)) % 8);
+  }
+  if (draw.Chance(75)) return PointRange(draw);
+  return "ALQDS";
+}
+
+// A frequency, lightning and its types.
+std::string DescribedLightning(TDraw& draw) {
   constexpr std::string_view kFrequencies[] = {"OCNL ", "FRQ ", "CONS "};
-  constexpr std::string_view kTypes[] = {"IC", "CG", "ICCG", "CCCG", "ICCC", "ICCCCG", "CA"};
-  std::string code;
-  const bool described = draw.Chance(10);
-  if (described) code = std::string(draw.OneOf(kFrequencies));
-  code += "LTG";
-  if (described) code += std::string(draw.OneOf(kTypes));
-  return code + " " + Place(draw);
+  constexpr std::string_view kTypes[] = {"", "IC", "CG", "ICCG", "CCCG", "ICCC", "CA"};
+  return std::string(draw.OneOf(kFrequencies)) + "LTG" + std::string(draw.OneOf(kTypes));
+}
+
+// Where a described lightning is: distant, overhead or in the vicinity.
+std::string LightningPlace(TDraw& draw) {
+  if (draw.Chance(60)) return "DSNT " + Point(draw);
+  return draw.Chance(60) ? "OHD" : "VC";
+}
+
+std::string LightningOfForm(TDraw& draw, int form) {
+  switch (form) {
+    case 0:
+      return "LTG DSNT " + Point(draw);
+    case 1:
+      return "LTG DSNT " + SeveralPoints(draw);
+    case 2:
+      return DescribedLightning(draw) + " " + LightningPlace(draw);
+    default:
+      return DescribedLightning(draw);
+  }
+}
+
+// Where a cloud or weather is: at a point, distant or not, at several
+// points, overhead; a cloud or storm at a distance now and then.
+std::string PhenomenonPlace(TDraw& draw, bool in_vicinity) {
+  // In the vicinity already says how far: only the direction follows.
+  if (in_vicinity) return draw.Chance(50) ? Point(draw) : PointRange(draw);
+  if (draw.Chance(5)) return std::to_string(draw.Between(2, 25)) + Point(draw);
+  if (draw.Chance(8)) return "OHD";
+  const std::string points = draw.Chance(50) ? Point(draw) : SeveralPoints(draw);
+  return draw.Chance(60) ? "DSNT " + points : points;
+}
+
+}  // namespace
+
+std::string MakeBeginEnd(TDraw& draw) {
+  std::vector<TShare> shares;
+  for (std::size_t i = 0; i < std::size(kBeginEndWeathers); ++i) {
+    shares.push_back({static_cast<int>(i), static_cast<int>(i), kBeginEndWeathers[i].percent});
+  }
+  const TWeathers& weathers = kBeginEndWeathers[static_cast<std::size_t>(FromShares(draw, shares))];
+  // A chain too long for the label is drawn again with the same weathers.
+  std::string code = BeginEndOf(draw, weathers);
+  while (code.size() > kLongestCode) code = BeginEndOf(draw, weathers);
+  return code;
+}
+
+std::string MakeLightning(TDraw& draw) {
+  const int form = FromShares(draw, kLightningForms);
+  std::string code = LightningOfForm(draw, form);
+  while (code.size() > kLongestCode) code = LightningOfForm(draw, form);
+  return code;
 }
 
 // In quarters of an inch, mostly below two inches.
@@ -254,46 +356,53 @@ std::string MakeHailstones(TDraw& draw) {
   return "GR " + std::string(draw.OneOf(kHail));
 }
 
+// A tornado, funnel cloud or waterspout, when it began or ended, where it
+// is and where it goes; what the label cannot show is left out, the
+// movement first.
 std::string MakeTornadicActivity(TDraw& draw) {
   constexpr std::string_view kActivities[] = {"TORNADO", "FUNNEL CLOUD", "WATERSPOUT"};
-  std::string code(draw.OneOf(kActivities));
-  code += Led(" ", DrawnEvents(draw));
-  if (draw.Chance(70)) code += " " + std::to_string(draw.Between(1, 15));
-  code += Led(" ", Point(draw));
-  if (draw.Chance(50)) code += " MOV " + Point(draw);
-  return code;
+  const std::string activity(draw.OneOf(kActivities));
+  const std::string events = Led(" ", EventChain(draw, draw.Chance(80) ? 1 : 2, 20));
+  const std::string distance = draw.Chance(70) ? Led(" ", std::to_string(draw.Between(1, 15))) : "";
+  const std::string place = Led(" ", Point(draw));
+  const std::string movement = draw.Chance(50) ? " MOV " + Point(draw) : "";
+  for (const std::string& code :
+       {activity + events + distance + place + movement, activity + events + distance + place,
+        activity + events + place, activity + events}) {
+    if (code.size() <= kLongestCode) return code;
+  }
+  return activity;
 }
 
-// Smoke and haze aloft, fog at the surface.
+// Fog at the surface, where a layer is never overcast, or low; smoke, haze
+// and mist aloft.
 std::string MakeObscuration(TDraw& draw) {
   constexpr std::string_view kCovers[] = {"FEW", "SCT", "BKN", "OVC"};
-  const bool fog = draw.Chance(50);
-  const int height = fog ? (draw.Chance(80) ? 0 : draw.Between(1, 5)) : draw.Between(1, 80);
+  constexpr std::string_view kSurfaceCovers[] = {"FEW", "SCT", "BKN"};
   constexpr std::string_view kAloft[] = {"FU", "HZ", "FU", "BR"};
-  const std::string weather(fog ? "FG" : draw.OneOf(kAloft));
-  return weather + " " + std::string(draw.OneOf(kCovers)) + Digits(height, 3);
+  if (draw.Chance(50)) {
+    if (draw.Chance(80)) return "FG " + std::string(draw.OneOf(kSurfaceCovers)) + "000";
+    return "FG " + std::string(draw.OneOf(kCovers)) + Digits(draw.Between(1, 5), 3);
+  }
+  const std::string weather(draw.OneOf(kAloft));
+  return weather + " " + std::string(draw.OneOf(kCovers)) + Digits(draw.Between(1, 80), 3);
 }
 
 // Cumulonimbus and towering cumulus most, then storms and showers; where
-// they are, and now and then where they go.
+// they are, and now and then where they go, as far as the label shows it.
 std::string MakeLocatedPhenomenon(TDraw& draw) {
   constexpr std::string_view kPhenomena[] = {"CB",  "CB", "CB",   "TCU",  "TCU",   "TCU",
                                              "TS",  "TS", "VCSH", "SHRA", "VIRGA", "CBMAM",
                                              "ACC", "SH", "ACSL", "VCTS"};
-  const std::string_view phenomenon = draw.OneOf(kPhenomena);
-  std::string code = std::string(phenomenon) + " ";
-  // In the vicinity already says how far: only the direction follows.
-  if (phenomenon.starts_with("VC")) {
-    code += draw.Chance(50) ? Point(draw) : PointRange(draw);
-  } else {
-    if (draw.Chance(5)) {
-      code += std::to_string(draw.Between(2, 25));
-      code += Point(draw);
-    } else {
-      code += Place(draw);
-    }
+  const std::string phenomenon(draw.OneOf(kPhenomena));
+  std::string code = phenomenon + " " + PhenomenonPlace(draw, phenomenon.starts_with("VC"));
+  while (code.size() > kLongestCode) {
+    code = phenomenon + " " + PhenomenonPlace(draw, phenomenon.starts_with("VC"));
   }
-  if (draw.Chance(30)) code += draw.Chance(90) ? " MOV " + Point(draw) : " STNRY";
+  if (draw.Chance(30)) {
+    const std::string movement = draw.Chance(90) ? " MOV " + Point(draw) : " STNRY";
+    if (code.size() + movement.size() <= kLongestCode) code += movement;
+  }
   return code;
 }
 

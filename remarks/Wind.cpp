@@ -1,6 +1,8 @@
 // The wind groups: peak wind, wind shift and frontal passage, read and
 // drawn.
 // SPDX-License-Identifier: MIT
+#include <vector>
+
 #include "Draws.h"
 #include "Families.h"
 #include "Parts.h"
@@ -62,17 +64,47 @@ TRead FrontalPassage(TWords words) {
   return words[0] == "FROPA" ? TRead(TMatch{1, "frontal passage", {}}) : std::nullopt;
 }
 
-// From a direction in tens of degrees, above 25 knots, at hours and minutes
-// in nine groups of ten, at minutes alone in the rest.
-std::string MakePeakWind(TDraw& draw) {
-  const int speed = draw.Chance(90) ? draw.Between(26, 45) : draw.Between(46, 110);
-  const std::string direction = Digits(draw.Between(1, 36) * 10, 3);
-  return "PK WND " + direction + Digits(speed, 2) + "/" + Time(draw, 8);
+namespace {
+
+// The peak winds of real reports: above 25 knots, half of them below 30,
+// 50 knots or more about once in a thousand.
+constexpr TShare kPeakSpeeds[] = {
+    {26, 29, 50.2}, {30, 34, 33.1}, {35, 39, 10.4}, {40, 49, 6.2}, {50, 59, 0.1}};
+
+// The eight points N (0) to NW (7) the peak winds come from, in their shares
+// of real reports: mostly from the south and west.
+constexpr TShare kPeakPoints[] = {{0, 0, 7.1},  {1, 1, 3.7},  {2, 2, 3.3},  {3, 3, 8.4},
+                                  {4, 4, 31.3}, {5, 5, 24.1}, {6, 6, 13.0}, {7, 7, 9.1}};
+
+// The point nearest a direction in degrees: N from 338 to 22, NE from 23
+// to 67 and on.
+int NearestPoint(int degrees) { return ((degrees + 22) / 45) % 8; }
+
+// A direction in tens of degrees, 010 to 360, nearest the point.
+int DirectionNear(TDraw& draw, int point) {
+  std::vector<int> directions;
+  for (int degrees = 10; degrees <= 360; degrees += 10) {
+    if (NearestPoint(degrees) == point) directions.push_back(degrees);
+  }
+  return directions[static_cast<std::size_t>(
+      draw.Between(0, static_cast<int>(directions.size()) - 1))];
 }
 
-std::string MakeWindShift(TDraw& draw) {
-  const std::string time = Time(draw, 20);
-  return "WSHFT " + time + (draw.Chance(15) ? " FROPA" : "");
+// The hours and minutes of the peak or the shift, or in a share of the
+// groups of real reports minutes alone, when it came in the report's hour.
+constexpr double kMinutesOnlyPeakPercent = 8.0;
+constexpr double kMinutesOnlyShiftPercent = 7.6;
+
+}  // namespace
+
+std::string MakePeakWind(TDraw& draw) {
+  const int speed = FromShares(draw, kPeakSpeeds);
+  const std::string direction = Digits(DirectionNear(draw, FromShares(draw, kPeakPoints)), 3);
+  return "PK WND " + direction + Digits(speed, 2) + "/" + Time(draw, kMinutesOnlyPeakPercent);
 }
+
+// No wind shift of the counted reports was marked as a frontal passage;
+// FROPA is asked on its own.
+std::string MakeWindShift(TDraw& draw) { return "WSHFT " + Time(draw, kMinutesOnlyShiftPercent); }
 
 }  // namespace Remarks

@@ -205,11 +205,13 @@ class TChecker {
       Fail(questions_name_, line, text, "code", "the code before the backslash is empty");
     } else if (QuizRules::Trim(code).empty()) {
       Fail(questions_name_, line, code, "code-blank", "the code is blanks only");
-    } else if (const auto [number, is_new] = codes_.Insert(code); !is_new) {
-      Fail(questions_name_, line, code, "code-unique",
-           "line " + std::to_string(code_lines_[number]) + " has the same code");
-    } else {
+    } else if (const auto [number, is_new] = codes_.Insert(code); is_new) {
       code_lines_.push_back(static_cast<std::uint32_t>(line));
+      code_answers_.push_back(answers_seen_.Insert(answer).first);
+    } else if (answers_seen_.Text(code_answers_[number]) != answer) {
+      Fail(
+          questions_name_, line, code, "code-answer",
+          "line " + std::to_string(code_lines_[number]) + " has the same code with another answer");
     }
     if (answer.empty()) {
       Fail(questions_name_, line, text, "answer", "the answer after the backslash is empty");
@@ -432,7 +434,11 @@ class TChecker {
   std::size_t question_lines_;
   // Each code met and the line that bears it first.
   TDistinctStrings codes_;
+  // The first line of each code, and its answer, by the code's number: a
+  // code may come again only with that answer.
   std::deque<std::uint32_t> code_lines_;
+  TDistinctStrings answers_seen_;
+  std::deque<std::uint32_t> code_answers_;
   // Which lines have an answer that needs typing, and which a code the
   // reader does not read as one group: a bit each, listed in reads of their
   // own.

@@ -12,7 +12,6 @@
 
 #include "Arguments.h"
 #include "Commands.h"
-#include "LineFileWriter.h"
 #include "QuestionSets.h"
 #include "QuizRules.h"
 #include "ReportInput.h"
@@ -30,21 +29,7 @@ const std::string kUsage = std::string("usage: ") + kDrillSynopsis + "\n";
 constexpr std::uint64_t kShortestPackedLine = 7 + 2;
 constexpr std::uint64_t kMostLines = scrambled::kMaxDataFileBytes / kShortestPackedLine;
 
-// How many bytes lines take packed, the header line first, as the quiz
-// reads them.
-std::uint64_t PackedSize(const std::vector<std::string>& lines) {
-  TLineFileWriter writer(lines.front());
-  for (std::size_t i = 1; i < lines.size(); ++i) writer.AddLine(lines[i]);
-  return writer.Bytes().size();
-}
-
 std::string BoundText() { return std::to_string(scrambled::kMaxDataFileBytes >> 20) + " MiB"; }
-
-int WriteLines(const std::vector<std::string>& lines, std::ostream& out) {
-  for (const std::string& line : lines) out << line << '\n';
-  FinishOutput(out);
-  return kExitOk;
-}
 
 std::optional<std::uint64_t> Number(const std::string& text) {
   if (text.empty() || text.size() > 19 ||
@@ -59,6 +44,11 @@ int Generate(const TArguments& parsed, std::ostream& out, std::ostream& err) {
   if (!count || *count == 0) {
     err << "ktw52-data: --generate needs a number of lines, 1 or more\n" << kUsage;
     return kExitError;
+  }
+  if (*count < 2) {
+    err << "ktw52-data drill: a set of 1 line cannot be packed: a set is its header line and at "
+           "least one question after it, so --generate needs 2 lines or more\n";
+    return kExitProblem;
   }
   if (*count > kMostLines) {
     err << "ktw52-data: --generate " << *count << ": a set of more than " << kMostLines
@@ -75,17 +65,15 @@ int Generate(const TArguments& parsed, std::ostream& out, std::ostream& err) {
     }
     seed = *given;
   }
-  const std::vector<std::string> lines = GenerateSet(*count, seed);
-  if (const std::uint64_t size = PackedSize(lines); size > scrambled::kMaxDataFileBytes) {
-    err << "ktw52-data drill: the set packs to " << size << " bytes, past the " << BoundText()
+  const auto source = GenerateSet(*count, seed, scrambled::kMaxDataFileBytes);
+  if (!source) {
+    err << "ktw52-data drill: a set of " << *count << " lines would pack past the " << BoundText()
         << " the quiz reads\n";
     return kExitProblem;
   }
-  if (lines.size() < *count) {
-    err << "ktw52-data drill: " << lines.size()
-        << " lines: every kind of remark has given all the codes it has\n";
-  }
-  return WriteLines(lines, out);
+  out << *source;
+  FinishOutput(out);
+  return kExitOk;
 }
 
 // The questions of a learner's reports: one for each different group the

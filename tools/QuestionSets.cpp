@@ -5,70 +5,43 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <set>
+#include <stdexcept>
 #include <string_view>
 
+#include "LineFileWriter.h"
 #include "QuizRules.h"
 
 namespace ktw52data {
 namespace {
 
-// A kind gives up once this many draws in a row brought no new code: by
-// then a code that one draw in 20,000 brings has come with a likelihood of
-// all but one in 20,000. A draw of a code already held costs no reading, so
-// even the kinds that give all they have cost well under a second.
-constexpr int kDrawsWithoutNewCode = 200000;
+// The share of a set's lines that are without values, and of the lines with
+// values those of the rarer kinds take, in percent.
+constexpr double kWithoutValuesPercent = 11;
+constexpr double kRarerKindsPercent = 10;
 
-// The lines of a set as they are made, with the codes they hold.
-class TSet {
- public:
-  explicit TSet(std::size_t line_count) : line_count_(line_count) {}
+// A kind is one of the frequent ten when it is at least this share, in
+// percent, of the groups of real reports.
+constexpr double kFrequentShare = 0.5;
 
-  bool Full() const { return lines_.size() >= line_count_; }
+// A kind whose groups' answers never fit would be drawn for ever: one that
+// gives no fitting group in this many draws is a fault of its maker.
+constexpr int kDrawsForAFittingGroup = 100000;
 
-  // Adds code's question when the reader reads it as a group of kind that
-  // fits the set and the code is new; whether it was added.
-  bool Add(const std::string& code, const Remarks::TKind& kind) {
-    if (Full() || codes_.contains(code)) return false;
-    const auto group = Remarks::ReadOneGroup(code);
-    if (!group || group->kind != &kind || CodeLeftOutBecause(*group) ||
-        AnswerLeftOutBecause(*group, line_count_)) {
-      return false;
-    }
-    codes_.insert(code);
-    lines_.push_back(QuestionLine(*group));
-    return true;
-  }
-
-  std::size_t Size() const { return lines_.size(); }
-  std::size_t Room() const { return line_count_ - std::min(line_count_, lines_.size()); }
-  std::vector<std::string> TakeLines() { return std::move(lines_); }
-
- private:
-  std::size_t line_count_;
-  std::vector<std::string> lines_;
-  std::set<std::string> codes_;
-};
-
-// How many of count lines each kind gets by its share: one each first
-// while there is room, the most frequent first, then the rest by share,
-// the largest remainders rounding up.
-std::vector<std::size_t> Quotas(const std::vector<const Remarks::TKind*>& kinds,
-                                std::size_t count) {
-  std::vector<std::size_t> order(kinds.size());
+// How many of count lines each of the weights gets: one each first while
+// there is room, the heaviest first, then the rest by weight, the largest
+// remainders rounding up.
+std::vector<std::size_t> Quotas(const std::vector<double>& weights, std::size_t count) {
+  std::vector<std::size_t> order(weights.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&kinds](std::size_t a, std::size_t b) {
-    return kinds[a]->share > kinds[b]->share;
-  });
-  std::vector<std::size_t> quotas(kinds.size(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&weights](std::size_t a, std::size_t b) { return weights[a] > weights[b]; });
+  std::vector<std::size_t> quotas(weights.size(), 0);
   for (std::size_t i = 0; i < order.size() && count > 0; ++i, --count) ++quotas[order[i]];
-  const double total =
-      std::accumulate(kinds.begin(), kinds.end(), 0.0,
-                      [](double sum, const Remarks::TKind* k) { return sum + k->share; });
-  std::vector<double> remainders(kinds.size(), 0);
+  const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+  std::vector<double> remainders(weights.size(), 0);
   std::size_t given = 0;
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const double exact = static_cast<double>(count) * kinds[i]->share / total;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    const double exact = static_cast<double>(count) * weights[i] / total;
     const auto whole = static_cast<std::size_t>(std::floor(exact));
     quotas[i] += whole;
     given += whole;
@@ -81,49 +54,143 @@ std::vector<std::size_t> Quotas(const std::vector<const Remarks::TKind*>& kinds,
   return quotas;
 }
 
-// Draws groups of kind until it has added quota of them or has given all
-// it has; how many it added.
-std::size_t DrawKind(const Remarks::TKind& kind, std::size_t quota, Remarks::TDraw& draw, TSet& set,
-                     bool& exhausted) {
-  std::size_t added = 0;
-  for (int fruitless = 0; added < quota;) {
-    if (set.Add(kind.make(draw), kind)) {
-      ++added;
-      fruitless = 0;
-    } else if (++fruitless == kDrawsWithoutNewCode) {
-      exhausted = true;
-      break;
-    }
-  }
-  return added;
+std::size_t PercentOf(std::size_t count, double percent) {
+  return static_cast<std::size_t>(std::llround(static_cast<double>(count) * percent / 100.0));
 }
 
-void AddFixedGroups(TSet& set) {
+// The question line of code when the reader reads it as one group of kind
+// whose code and answer fit a set of line_count lines; nothing when it does
+// not fit. Throws std::logic_error when the reader reads it otherwise.
+std::optional<std::string> FittingLine(const std::string& code, const Remarks::TKind& kind,
+                                       std::size_t line_count) {
+  const auto group = Remarks::ReadOneGroup(code);
+  if (!group || group->kind != &kind || group->reading == Remarks::kUnread) {
+    throw std::logic_error("the maker of " + std::string(kind.name) + " drew \"" + code +
+                           "\", which the reader does not read as one group of the kind");
+  }
+  if (CodeLeftOutBecause(*group) || AnswerLeftOutBecause(*group, line_count)) return std::nullopt;
+  return QuestionLine(*group);
+}
+
+// The lines without values that fit a set of line_count lines: every group
+// of each kind whose groups never change, in the kinds' order.
+std::vector<std::string> FixedLines(std::size_t line_count) {
+  std::vector<std::string> lines;
   for (const Remarks::TKind& kind : Remarks::Kinds()) {
     if (kind.fixed_groups == nullptr) continue;
-    for (const std::string& code : kind.fixed_groups()) set.Add(code, kind);
+    for (const std::string& code : kind.fixed_groups()) {
+      if (auto line = FittingLine(code, kind, line_count)) lines.push_back(std::move(*line));
+    }
   }
+  return lines;
 }
 
-// Fills the rest of the set with the kinds that carry values, handing what
-// a kind could not give to those that still have codes, round by round.
-void AddValueGroups(TSet& set, std::uint64_t seed) {
-  std::vector<const Remarks::TKind*> kinds;
-  for (const Remarks::TKind& kind : Remarks::Kinds()) {
-    if (kind.make != nullptr && kind.share > 0) kinds.push_back(&kind);
-  }
-  Remarks::TDraw draw(seed);
-  while (!set.Full() && !kinds.empty()) {
-    const std::vector<std::size_t> quotas = Quotas(kinds, set.Room());
-    std::vector<const Remarks::TKind*> still_giving;
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-      bool exhausted = false;
-      DrawKind(*kinds[i], quotas[i], draw, set, exhausted);
-      if (!exhausted) still_giving.push_back(kinds[i]);
+// How many lines of a set each fixed line and each kind with values takes,
+// and the draw of the order they come in: each next line is one of those
+// still due, each as likely as the lines it has still due, so that every
+// order of them is as likely.
+class TDueLines {
+ public:
+  TDueLines(std::size_t fixed_count, std::size_t line_count) {
+    AddFixedLines(fixed_count, line_count);
+    std::vector<const Remarks::TKind*> frequent;
+    std::vector<const Remarks::TKind*> rarer;
+    for (const Remarks::TKind& kind : Remarks::Kinds()) {
+      if (kind.make == nullptr) continue;
+      (kind.share >= kFrequentShare ? frequent : rarer).push_back(&kind);
     }
-    kinds = std::move(still_giving);
+    const std::size_t with_values = line_count - fixed_due_;
+    const std::size_t rarer_count = PercentOf(with_values, kRarerKindsPercent);
+    AddKinds(frequent, with_values - rarer_count);
+    AddKinds(rarer, rarer_count);
   }
+
+  // The next line's kind, or nullptr for a fixed line, whose index is then
+  // in fixed.
+  const Remarks::TKind* Next(Remarks::TDraw& draw, std::size_t& fixed) {
+    std::size_t roll = Roll(draw, total_due_--);
+    if (roll < fixed_due_) {
+      --fixed_due_;
+      fixed = Take(fixed_lines_, roll);
+      return nullptr;
+    }
+    roll -= fixed_due_;
+    return kinds_[Take(kind_lines_, roll)];
+  }
+
+ private:
+  // A number below count, each as likely.
+  static std::size_t Roll(Remarks::TDraw& draw, std::size_t count) {
+    return static_cast<std::size_t>(draw.Between(0, static_cast<int>(count) - 1));
+  }
+
+  // The index whose due lines hold the roll-th one, counted over all, one
+  // of its lines taken.
+  static std::size_t Take(std::vector<std::size_t>& due, std::size_t roll) {
+    std::size_t index = 0;
+    while (roll >= due[index]) roll -= due[index++];
+    --due[index];
+    return index;
+  }
+
+  // About a ninth of the set, each fixed line as often as the others, the
+  // first in the kinds' order once more where they do not share evenly; no
+  // line more than one in a hundred of the set, or once in a set under 100.
+  void AddFixedLines(std::size_t fixed_count, std::size_t line_count) {
+    const std::size_t most_each = std::max<std::size_t>(1, line_count / 100);
+    fixed_due_ = std::min(PercentOf(line_count, kWithoutValuesPercent), fixed_count * most_each);
+    for (std::size_t i = 0; i < fixed_count; ++i) {
+      fixed_lines_.push_back(fixed_due_ / fixed_count + (i < fixed_due_ % fixed_count ? 1 : 0));
+    }
+    total_due_ += fixed_due_;
+  }
+
+  // count lines among kinds, each weighed by the square root of its share
+  // of real groups.
+  void AddKinds(const std::vector<const Remarks::TKind*>& kinds, std::size_t count) {
+    std::vector<double> weights;
+    for (const Remarks::TKind* kind : kinds) weights.push_back(std::sqrt(kind->share));
+    const std::vector<std::size_t> quotas = Quotas(weights, count);
+    kinds_.insert(kinds_.end(), kinds.begin(), kinds.end());
+    kind_lines_.insert(kind_lines_.end(), quotas.begin(), quotas.end());
+    total_due_ += count;
+  }
+
+  std::vector<std::size_t> fixed_lines_;
+  std::size_t fixed_due_ = 0;
+  std::vector<const Remarks::TKind*> kinds_;
+  std::vector<std::size_t> kind_lines_;
+  std::size_t total_due_ = 0;
+};
+
+// A group of kind that fits a set of line_count lines, as its question line.
+std::string DrawnLine(const Remarks::TKind& kind, Remarks::TDraw& draw, std::size_t line_count) {
+  for (int i = 0; i < kDrawsForAFittingGroup; ++i) {
+    if (auto line = FittingLine(kind.make(draw), kind, line_count)) return std::move(*line);
+  }
+  throw std::logic_error("the maker of " + std::string(kind.name) +
+                         " draws no group that fits the label");
 }
+
+// The packed size of lines as they come, the first as the header, held in
+// a count: the packed bytes themselves are dropped as they are made.
+class TPackedSize {
+ public:
+  void Add(const std::string& line) {
+    if (!writer_) {
+      writer_.emplace(line);
+    } else {
+      writer_->AddLine(line);
+    }
+    bytes_ += writer_->Bytes().size();
+    writer_->ClearBytes();
+  }
+  std::uint64_t Bytes() const { return bytes_; }
+
+ private:
+  std::optional<TLineFileWriter> writer_;
+  std::uint64_t bytes_ = 0;
+};
 
 }  // namespace
 
@@ -151,11 +218,26 @@ std::optional<std::string> AnswerLeftOutBecause(const Remarks::TGroup& group,
   return std::nullopt;
 }
 
-std::vector<std::string> GenerateSet(std::size_t line_count, std::uint64_t seed) {
-  TSet set(line_count);
-  AddFixedGroups(set);
-  AddValueGroups(set, seed);
-  return set.TakeLines();
+std::optional<std::string> GenerateSet(std::size_t line_count, std::uint64_t seed,
+                                       std::uint64_t byte_budget) {
+  Remarks::TDraw draw(seed);
+  const std::vector<std::string> fixed = FixedLines(line_count);
+  TDueLines due(fixed.size(), line_count);
+  std::string source;
+  // Packed lines are never shorter than their text, so the source never
+  // grows past the budget, and is never copied to grow.
+  source.reserve(static_cast<std::size_t>(byte_budget));
+  TPackedSize packed;
+  for (std::size_t i = 0; i < line_count; ++i) {
+    std::size_t fixed_index = 0;
+    const Remarks::TKind* kind = due.Next(draw, fixed_index);
+    const std::string line = kind ? DrawnLine(*kind, draw, line_count) : fixed[fixed_index];
+    packed.Add(line);
+    if (packed.Bytes() > byte_budget) return std::nullopt;
+    source += line;
+    source += '\n';
+  }
+  return source;
 }
 
 }  // namespace ktw52data

@@ -27,14 +27,22 @@ std::optional<std::string> CodeLeftOutBecause(const Remarks::TGroup& group);
 std::optional<std::string> AnswerLeftOutBecause(const Remarks::TGroup& group,
                                                 std::size_t line_count);
 
-// A set of line_count question lines, every code one group the reader
-// reads and no code twice: every group of each kind whose groups never
-// change, in the kinds' order, then groups of the kinds with values, drawn
-// from seed in the kinds' shares of real reports, each kind once at least
-// while there is room. A kind that has fewer codes than its share asks gives
-// all it has, and the rest goes to the others in their shares; the set is
-// shorter only when every kind has given all it has. The same seed gives the
-// same set.
-std::vector<std::string> GenerateSet(std::size_t line_count, std::uint64_t seed);
+// The source of a set of line_count question lines drawn from seed, each
+// line ending with its line end, every code one group
+// the reader reads as the kind that made it, in an order drawn too. A code
+// may come more than once, always with the same answer. Lines without
+// values, the groups of the kinds that never change, are about a ninth of
+// the set, each at most one in a hundred lines, or once in a set under 100.
+// Of the rest, nine in ten are of the ten kinds with values that real
+// reports hold most, each in a share by the square root of its share of
+// real groups, so that the common kinds lead without taking the set; one in
+// ten is of the rarer kinds, by the same rule; one group of each while there
+// is room. A group whose answer does not fit beside the set's index is
+// drawn again. Nothing when the lines, packed as pack packs them with the
+// first line as the header, would pass byte_budget: the draw stops there.
+// Throws std::logic_error when a maker draws a group the reader does not
+// read as one group of its kind. The same seed gives the same set.
+std::optional<std::string> GenerateSet(std::size_t line_count, std::uint64_t seed,
+                                       std::uint64_t byte_budget);
 
 }  // namespace ktw52data

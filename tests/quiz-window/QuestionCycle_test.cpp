@@ -139,6 +139,49 @@ TEST_F(QuizWindowTest, TheDrawNeverRepeatsTheLastLineAndReachesEveryLineOfALarge
   EXPECT_EQ(window.laQuestion.Caption(), "Q" + std::to_string(window.LastQuestion));
 }
 
+// A code may stand on several lines, as a trace stands on many hourly
+// groups: the draw passes over the code just asked while another line has
+// another, however few such lines there are, and a set of one code still
+// draws, never the same line twice in a row.
+TEST_F(QuizWindowTest, TheDrawNeverAsksTheSameCodeTwiceInARowWhileAnotherLineHasAnother) {
+  struct Case {
+    const char* name;
+    Lines questions;
+    std::size_t codes;
+  };
+  Lines one_other(299, "A\\alpha");
+  one_other.insert(one_other.begin() + 150, "B\\bravo");
+  const Case kCases[] = {
+      {"two lines of one code and one of another", {"A\\alpha", "A\\alpha", "B\\bravo"}, 2},
+      {"one line of another code among 299", one_other, 2},
+      {"three codes", {"A\\alpha", "B\\bravo", "A\\alpha", "C\\charlie", "C\\charlie"}, 3},
+      {"one code on every line", {"A\\alpha", "A\\alpha", "A\\alpha"}, 1},
+  };
+  WriteLabels(Pack(StandardLabels()));
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.name);
+    WriteQuestions(Pack(row.questions));
+    TKTW52f1& window = Start();
+    std::set<std::size_t> lines{window.LastQuestion};
+    std::set<std::string> codes{window.laQuestion.Caption()};
+    // Enough draws that each of the 299 lines comes, but for odds of one in
+    // a million.
+    for (int i = 0; i < 12000; ++i) {
+      const std::size_t line_before = window.LastQuestion;
+      const std::string code_before = window.laQuestion.Caption();
+      window.PickQuestion();
+      ASSERT_NE(window.LastQuestion, line_before);
+      if (row.codes > 1) {
+        ASSERT_NE(window.laQuestion.Caption(), code_before);
+      }
+      lines.insert(window.LastQuestion);
+      codes.insert(window.laQuestion.Caption());
+    }
+    EXPECT_EQ(codes.size(), row.codes);
+    EXPECT_EQ(lines.size(), row.questions.size());
+  }
+}
+
 TEST_F(QuizWindowTest, EveryLineCanBeTheFirstQuestionOfAStart) {
   // Start-up itself draws the first question: a value it left in LastQuestion
   // that is the index of a line would keep that line from coming first. In

@@ -76,6 +76,19 @@ TEST_F(CheckTest, AnswersBuildFromCaptionsCompassWordsAndNumberRuns) {
   EXPECT_EQ(run.exit_status, 0) << run.err;
 }
 
+// A code may come again, as P0000 comes in many hourly groups, with the
+// answer it had; the header's code too.
+TEST_F(CheckTest, ACodeMayComeAgainWithTheSameAnswer) {
+  Lines questions = CleanQuestions();
+  const Lines again = questions;
+  questions.insert(questions.end(), again.begin(), again.end());
+  const auto run = Check(questions, FiftySixCaptions());
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find(std::to_string(questions.size()) + " questions"), std::string::npos)
+      << run.out;
+}
+
 TEST_F(CheckTest, EachBrokenQuestionRuleNamesItsLineTokenAndRule) {
   struct Case {
     const char* name;
@@ -95,8 +108,9 @@ TEST_F(CheckTest, EachBrokenQuestionRuleNamesItsLineTokenAndRule) {
       {"a trailing tab", 3, "PK\\aa\t", "line 3 (source line 4): 'aa'$'\\t': blanks:"},
       {"a doubled space", 3, "PK\\aa  ab", "line 3 (source line 4): \"aa  ab\": blanks:"},
       {"an upper-case word", 3, "PK\\aa Ab", "line 3 (source line 4): \"Ab\": lower-case:"},
-      {"the header's code again", 3, "HD\\ab",
-       "line 3 (source line 4): \"HD\": code-unique: line 0 has the same code"},
+      {"the header's code again with another answer", 3, "HD\\ab",
+       "line 3 (source line 4): \"HD\": code-answer: line 0 has the same code with another "
+       "answer"},
       // What the window cannot show or the user cannot enter.
       {"a code wider than the question label", 3, "PK WND 28045/171500\\aa",
        "line 3 (source line 4): \"PK WND 28045/171500\": code-fits: the code has 19 characters; "

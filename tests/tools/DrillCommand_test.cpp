@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,13 +25,18 @@
 #include <vector>
 
 #include "QuizRules.h"
+#include "RealShares.h"
 #include "Remarks.h"
+#include "SetMix.h"
 #include "ToolFixture.h"
 #include "ToolProcess.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using set_mix::ExpectTheMixTeaches;
+using set_mix::MixOf;
+using set_mix::TMix;
 
 const std::string kSampleReports = KTW52_SOURCE_DIR "/tests/tools/reports/sample-reports.txt";
 
@@ -80,40 +87,6 @@ bool Fits(const Remarks::TGroup& group, std::size_t line_count) {
          QuizRules::AnswerWidth(group.reading) <= QuizRules::AnswerRoom(line_count);
 }
 
-// The question lines of every group that never changes and can be a
-// question of a set of line_count lines, in the kinds' order, each once.
-Lines FixedLines(std::size_t line_count) {
-  Lines lines;
-  std::set<std::string> codes;
-  for (const Remarks::TKind& kind : Remarks::Kinds()) {
-    if (kind.fixed_groups == nullptr) continue;
-    for (const std::string& code : kind.fixed_groups()) {
-      const auto group = OneGroup(code);
-      if (!group || !Fits(*group, line_count) || !codes.insert(code).second) continue;
-      lines.push_back(code + "\\" + group->reading);
-    }
-  }
-  return lines;
-}
-
-std::vector<const Remarks::TKind*> ValueKinds() {
-  std::vector<const Remarks::TKind*> kinds;
-  for (const Remarks::TKind& kind : Remarks::Kinds()) {
-    if (kind.make != nullptr && kind.share > 0) kinds.push_back(&kind);
-  }
-  return kinds;
-}
-
-// The smallest set that has room for every fixed group and one group of
-// each kind with values.
-std::size_t SmallestFullSet() {
-  std::size_t count = ValueKinds().size();
-  // The room for an answer shrinks as the set grows, so the fixed groups
-  // that fit depend on the size that is being found.
-  while (FixedLines(count).size() + ValueKinds().size() > count) ++count;
-  return count;
-}
-
 TProcess Generate(std::size_t count, std::uint64_t seed) {
   return RunTool({"drill", "--generate", std::to_string(count), "--seed", std::to_string(seed)});
 }
@@ -123,7 +96,6 @@ struct TGeneratedSet {
   Lines lines;
   std::vector<TQuestion> questions;
   std::map<const Remarks::TKind*, Lines> codes_of_kind;
-  std::unordered_set<std::string> codes;
 };
 
 TGeneratedSet GeneratedSet(std::size_t count, std::uint64_t seed) {
@@ -135,99 +107,37 @@ TGeneratedSet GeneratedSet(std::size_t count, std::uint64_t seed) {
   for (const std::string& line : set.lines) {
     TQuestion question = Split(line);
     set.codes_of_kind[KindOf(question.code)].push_back(question.code);
-    set.codes.insert(question.code);
     set.questions.push_back(std::move(question));
   }
   return set;
 }
 
-// A code of kind's maker that the set lacks though it could be a question
-// of it, found in draws drawn from a seed of the test's own; nothing when
-// every such code drawn is in the set, so that the kind has given all it
-// has. The draws reach any code that one draw in ten thousand brings.
-std::optional<std::string> CodeTheSetLacks(const Remarks::TKind& kind, const TGeneratedSet& set) {
-  constexpr int kDraws = 200'000;
-  Remarks::TDraw draw(20240517);
-  for (int i = 0; i < kDraws; ++i) {
-    const std::string code = kind.make(draw);
-    if (set.codes.contains(code)) continue;
-    const auto group = OneGroup(code);
-    if (group && group->kind == &kind && Fits(*group, set.lines.size())) return code;
-  }
-  return std::nullopt;
-}
-
-// The tenths of a sign digit and three digits: "1015" is -15.
-int SignedTenths(const std::string& code) {
-  const int tenths = std::stoi(code.substr(1, 3));
-  return code[0] == '1' ? -tenths : tenths;
-}
-
-bool AllDigits(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// Sizes below the fixed groups' count, the size that has room for every
-// kind once, and sets large enough to exhaust some kinds.
-struct TSizeCase {
-  const char* name;
-  std::size_t count;
-  std::uint64_t seed;
-};
-
-std::vector<TSizeCase> SizeCases() {
-  return {
-      {"the header line alone", 1, 5},
-      {"fewer lines than fixed groups", 40, 5},
-      {"room for every fixed group and every kind once", SmallestFullSet(), 11},
-      {"200 lines", 200, 1},
-      {"1500 lines, as the shipped set", 1500, 3},
-      {"30000 lines", 30000, 7},
+TEST(DrillGenerateTest, EveryLineIsAFittingQuestionOfItsCodesReading) {
+  struct Case {
+    std::size_t count;
+    std::uint64_t seed;
   };
-}
-
-TEST(DrillGenerateTest, EveryLineIsAFittingQuestionOfItsCodesReadingAndNoCodeComesTwice) {
-  for (const TSizeCase& c : SizeCases()) {
-    SCOPED_TRACE(c.name);
+  for (const Case& c :
+       {Case{2, 5}, Case{20, 5}, Case{60, 11}, Case{200, 1}, Case{1500, 3}, Case{30000, 7}}) {
+    SCOPED_TRACE(c.count);
     const TGeneratedSet set = GeneratedSet(c.count, c.seed);
     EXPECT_EQ(set.lines.size(), c.count);
-    EXPECT_EQ(set.codes.size(), set.lines.size()) << "some code comes twice";
-    const int room = QuizRules::AnswerRoom(c.count);
     for (const TQuestion& question : set.questions) {
       SCOPED_TRACE(question.code);
       const auto group = OneGroup(question.code);
       ASSERT_TRUE(group) << "not read as one group";
-      EXPECT_NE(group->reading, Remarks::kUnread);
       EXPECT_EQ(question.answer, group->reading);
-      EXPECT_LE(question.code.size(), QuizRules::kMaxCodeLength);
-      EXPECT_LE(QuizRules::AnswerWidth(question.answer), room) << question.answer;
+      EXPECT_TRUE(Fits(*group, c.count));
     }
   }
 }
 
-// Every group that never changes comes first, in the kinds' order; then
-// each kind with values gives a group at least, while there is room.
-TEST(DrillGenerateTest, FixedGroupsComeFirstThenEveryKindWithValues) {
-  for (const TSizeCase& c : SizeCases()) {
-    SCOPED_TRACE(c.name);
-    const TGeneratedSet set = GeneratedSet(c.count, c.seed);
-    Lines fixed = FixedLines(c.count);
-    if (fixed.size() > c.count) fixed.resize(c.count);
-    ASSERT_GE(set.lines.size(), fixed.size());
-    EXPECT_EQ(Lines(set.lines.begin(), set.lines.begin() + fixed.size()), fixed);
-    if (c.count < SmallestFullSet()) continue;
-    for (const Remarks::TKind* kind : ValueKinds()) {
-      EXPECT_TRUE(set.codes_of_kind.contains(kind)) << "no group of " << kind->name;
-    }
-  }
-}
-
-TEST(DrillGenerateTest, TheSmallestFullSetHoldsEachKindWithValuesOnce) {
-  const TGeneratedSet set = GeneratedSet(SmallestFullSet(), 11);
-  for (const Remarks::TKind* kind : ValueKinds()) {
-    const auto codes = set.codes_of_kind.find(kind);
-    EXPECT_EQ(codes == set.codes_of_kind.end() ? 0 : codes->second.size(), 1u) << kind->name;
-  }
+// Where values repeat, codes do: a trace is the commonest hourly amount.
+TEST(DrillGenerateTest, CodesRepeatAsTheirValuesDo) {
+  const TGeneratedSet set = GeneratedSet(20000, 4);
+  const Lines& hourly = set.codes_of_kind.at(Remarks::KindNamed("hourly precipitation"));
+  const auto traces = std::count(hourly.begin(), hourly.end(), "P0000");
+  EXPECT_GT(static_cast<double>(traces), 0.35 * static_cast<double>(hourly.size()));
 }
 
 TEST(DrillGenerateTest, TheSameSeedGivesTheSameSetAndAnotherSeedAnother) {
@@ -248,123 +158,43 @@ TEST(DrillGenerateTest, TheSameSeedGivesTheSameSetAndAnotherSeedAnother) {
   EXPECT_NE(unseeded.out, unseeded_again.out);
 }
 
-// The values are those of real reports: a dew point never above its
-// temperature, a day's maximum never below its minimum, a peak wind from a
-// compass direction in tens and above 25 knots, pressures of the earth.
-TEST(DrillGenerateTest, ValuesAreRealistic) {
-  for (const std::uint64_t seed : {std::uint64_t{7}, std::uint64_t{8}}) {
+Lines CodesOf(const TGeneratedSet& set) {
+  Lines codes;
+  for (const TQuestion& question : set.questions) codes.push_back(question.code);
+  return codes;
+}
+
+TEST(DrillGenerateTest, LargeSetsKeepTheMixThatTeaches) {
+  for (const std::uint64_t seed : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{3}}) {
     SCOPED_TRACE(seed);
-    const TGeneratedSet set = GeneratedSet(30000, seed);
-    for (const TQuestion& question : set.questions) {
-      SCOPED_TRACE(question.code);
-      const std::string& code = question.code;
-      const Remarks::TKind* kind = KindOf(code);
-      ASSERT_NE(kind, nullptr);
-      if (kind->name == "hourly temperature and dew point" && code.size() == 9 &&
-          AllDigits(code.substr(1))) {
-        EXPECT_LE(SignedTenths(code.substr(5, 4)), SignedTenths(code.substr(1, 4)));
-      } else if (kind->name == "24 hour maximum and minimum temperature") {
-        ASSERT_EQ(code.size(), 9u);
-        EXPECT_GE(SignedTenths(code.substr(1, 4)), SignedTenths(code.substr(5, 4)));
-      } else if (kind->name == "peak wind") {
-        const std::size_t slash = code.find('/');
-        ASSERT_TRUE(code.starts_with("PK WND ") && slash != std::string::npos);
-        const int direction = std::stoi(code.substr(7, 3));
-        EXPECT_EQ(direction % 10, 0);
-        EXPECT_GE(direction, 10);
-        EXPECT_LE(direction, 360);
-        EXPECT_GT(std::stoi(code.substr(10, slash - 10)), 25);
-      } else if (kind->name == "sea level pressure") {
-        const std::string prefix = "sea level pressure ";
-        ASSERT_TRUE(question.answer.starts_with(prefix));
-        const double hectopascals = std::stod(question.answer.substr(prefix.size()));
-        EXPECT_GE(hectopascals, 960.0);
-        EXPECT_LE(hectopascals, 1049.9);
-      } else if (kind->name == "3 hour pressure tendency" && code[1] == '4') {
-        // Steady: the pressure ends where it began.
-        EXPECT_EQ(code, "54000");
-      }
-    }
-    // A code comes once, so a trace or an amount that could not be told
-    // comes once too; how often the makers draw them is held below.
-    for (const char* code : {"P0000", "60000", "6////"}) {
-      EXPECT_TRUE(set.codes.contains(code)) << code;
-    }
+    ExpectTheMixTeaches(CodesOf(GeneratedSet(20000, seed)));
   }
+  ExpectTheMixTeaches(CodesOf(GeneratedSet(2000, 9)));
 }
 
-// What the makers draw before a set keeps a code once: traces and amounts
-// that could not be told in their shares of real reports.
-TEST(DrillGenerateTest, PrecipitationMakersDrawTracesAndIndeterminateAmountsInTheirRealShares) {
-  struct Case {
-    const char* kind;
-    std::string code;
-    double lowest_percent;
-    double highest_percent;
-  };
-  const Case kCases[] = {
-      // P0000 is 46 % of the hourly groups.
-      {"hourly precipitation", "P0000", 35, 57},
-      // 60000 is about half of the 3 and 6 hour groups.
-      {"3 or 6 hour precipitation", "60000", 40, 62},
-      // 6//// is 0.13 % of all groups against 0.60 % for 6RRRR with an
-      // amount: one 3 or 6 hour group in six or so.
-      {"3 or 6 hour precipitation", "6////", 12, 24},
-  };
-  constexpr int kDraws = 100'000;
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.code);
-    const Remarks::TKind* kind = Remarks::KindNamed(c.kind);
-    ASSERT_NE(kind, nullptr);
-    Remarks::TDraw draw(99);
-    int hits = 0;
-    for (int i = 0; i < kDraws; ++i) hits += kind->make(draw) == c.code;
-    const double percent = 100.0 * hits / kDraws;
-    EXPECT_GE(percent, c.lowest_percent);
-    EXPECT_LE(percent, c.highest_percent);
-  }
-}
-
-// Each frequent kind that still has codes to give gets its share of the
-// lines of such kinds; a kind that has given all it has gets fewer, and the
-// lines it could not fill go to the others in their shares.
-TEST(DrillGenerateTest, FrequentKindsGetTheirSharesOrGiveAllTheyHave) {
-  for (const std::size_t count : {std::size_t{1500}, std::size_t{30000}}) {
+// A small set is mostly lines with values, each without values at most once,
+// wherever its lines fall.
+TEST(DrillGenerateTest, SmallSetsAreMostlyLinesWithValues) {
+  for (const std::size_t count : {std::size_t{20}, std::size_t{60}, std::size_t{99}}) {
     SCOPED_TRACE(count);
-    const TGeneratedSet set = GeneratedSet(count, 7);
-    std::size_t giving_lines = 0;
-    double giving_shares = 0;
-    std::map<const Remarks::TKind*, std::optional<std::string>> lacking;
-    for (const Remarks::TKind* kind : ValueKinds()) {
-      lacking[kind] = CodeTheSetLacks(*kind, set);
-      if (!lacking[kind]) continue;
-      const auto codes = set.codes_of_kind.find(kind);
-      giving_lines += codes == set.codes_of_kind.end() ? 0 : codes->second.size();
-      giving_shares += kind->share;
-    }
-    for (const Remarks::TKind* kind : ValueKinds()) {
-      if (kind->share < 0.5 || !lacking[kind]) continue;
-      const double expected = static_cast<double>(giving_lines) * kind->share / giving_shares;
-      const double got = static_cast<double>(set.codes_of_kind.at(kind).size());
-      EXPECT_NEAR(got, expected, expected / 4)
-          << kind->name << ": its maker still has codes such as " << *lacking[kind];
-    }
+    const TMix mix = MixOf(CodesOf(GeneratedSet(count, 6)));
+    EXPECT_GE(mix.frequent_lines + mix.rarer_lines, count * 8 / 10);
+    EXPECT_LE(mix.most_of_one_code_without_values, 1u);
   }
 }
 
-// The sea level pressure has 900 codes, fewer than its share of 5000 lines:
-// it gives every one, and the rest of its share goes to the other kinds.
-TEST(DrillGenerateTest, AKindWithFewerCodesThanItsShareGivesAllItHas) {
-  const TGeneratedSet set = GeneratedSet(5000, 2);
-  EXPECT_EQ(set.lines.size(), 5000u);
-  std::set<std::string> expected;
-  for (int pressure = 9600; pressure <= 10499; ++pressure) {
-    std::string digits = std::to_string(pressure % 1000);
-    expected.insert("SLP" + std::string(3 - digits.size(), '0') + digits);
+// Each kind's groups in a set of 20,000 lines are spread as real reports
+// spread them: every feature of a frequent kind within a total-variation
+// distance of 0.15 of the real shares.
+TEST(DrillGenerateTest, EachKindsValuesAreSpreadAsInRealReports) {
+  for (const std::uint64_t seed : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{3}}) {
+    SCOPED_TRACE(seed);
+    for (const auto& [feature, distance] :
+         set_mix::ExpectSpreadAsInRealReports(CodesOf(GeneratedSet(20000, seed)), 0.15, 1)) {
+      ::testing::Test::RecordProperty(feature + " " + std::to_string(seed),
+                                      std::to_string(distance));
+    }
   }
-  ASSERT_EQ(expected.size(), 900u);
-  const Lines& codes = set.codes_of_kind.at(Remarks::KindNamed("sea level pressure"));
-  EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()), expected);
 }
 
 class DrillTest : public ToolTest {
@@ -513,6 +343,18 @@ TEST_F(DrillTest, ExitStatusSaysWhetherASetWasWritten) {
        false,
        2,
        "16 MiB"},
+      {"a set of one line, which has no question after its header",
+       {"drill", "--generate", "1"},
+       "",
+       false,
+       1,
+       "2 lines or more"},
+      {"a set that would pack past the file the quiz reads",
+       {"drill", "--generate", "1000000", "--seed", "1"},
+       "",
+       false,
+       1,
+       "would pack past the 16 MiB"},
       {"reports with nothing readable", {"drill", "VIA", "AUTODIAL"}, "", false, 1, ""},
       // A set's first line is its header, and a file needs a line after it.
       {"reports with one readable group", {"drill", "RMK", "AO2"}, "", false, 1, "needs two"},
@@ -656,6 +498,21 @@ TEST_F(DrillTest, TheReadmesRecipePacksOnlyAfterADrillThatSucceeded) {
       EXPECT_EQ(ReadFile("QSet.bin"), "the learner's set");
     }
   }
+}
+
+// A count whose set would pack past what the quiz reads is refused when the
+// lines drawn reach the bound, never after a draw of them all, holding no
+// more than the 16 MiB of source the bound allows.
+TEST_F(DrillTest, ASetPastTheBoundStopsThereInBoundedMemory) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer's runtime takes more than that";
+  constexpr long kBoundKib = 48 * 1024;
+  TToolProcess tool({"drill", "--generate", "1800000", "--seed", "1"}, {}, TPeak::kMeasured);
+  const TProcess run = tool.Wait(std::chrono::minutes(1));
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_EQ(run.out, "");
+  ASSERT_TRUE(run.peak_kib) << "no peak measured";
+  EXPECT_LT(*run.peak_kib, kBoundKib) << "peak " << *run.peak_kib << " KiB";
+  RecordProperty("peak_kib", std::to_string(*run.peak_kib));
 }
 
 // "-RA" in the report's body is skipped as the body is; in its remarks it is

@@ -19,6 +19,7 @@
 
 #include "QuestionSets.h"
 #include "Remarks.h"
+#include "RuntimeErrors.h"
 #include "Tables.h"
 #include "ToolFixture.h"
 #include "ToolProcess.h"
@@ -198,7 +199,8 @@ Lines AskedLines() {
   Lines lines = SplitLines(ReadTextFile(KTW52_SOURCE_DIR "/data/questions.txt"));
   for (const std::size_t count : {60, 1500, 20000}) {
     for (const std::uint64_t seed : {1, 26, 4242}) {
-      const Lines set = ktw52data::GenerateSet(count, seed);
+      const Lines set =
+          SplitLines(*ktw52data::GenerateSet(count, seed, scrambled::kMaxDataFileBytes));
       lines.insert(lines.end(), set.begin(), set.end());
     }
   }
@@ -512,7 +514,8 @@ TEST_F(GuideTest, AKindOrTableTheReaderHasNotIsNamedAndGivesOne) {
     std::string problem;
   };
   const Case kCases[] = {
-      {"a kind with values", "@GROUPS peak wind@", "no kind \"peak wind\" whose groups never change"},
+      {"a kind with values", "@GROUPS peak wind@",
+       "no kind \"peak wind\" whose groups never change"},
       {"no such kind", "@GROUPS weather@", "no kind \"weather\" whose groups never change"},
       {"no such table", "@TABLE colours@", "no table \"colours\" of the reader"},
   };

@@ -1,7 +1,7 @@
 // The question set the build ships, as the quiz reads it: it asks every core
-// remark, every code is one group the reader reads, it holds at least 250
-// questions, each in exactly one group, its kinds with values weighted as
-// real reports hold them and made by the drill command.
+// remark and every kind, every code is one group the reader reads, it holds
+// at least 250 questions, each in exactly one group, its mix teaches, its
+// values are spread as in real reports, and it is made by the drill command.
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "LoadedFile.h"
 #include "QuizRules.h"
 #include "Remarks.h"
+#include "SetMix.h"
 #include "ToolProcess.h"
 
 namespace {
@@ -92,29 +94,84 @@ TEST(ShippedContentTest, EachGroupHoldsSomeQuestions) {
   }
 }
 
-// The kinds with values are weighted as real reports hold them: each of
-// those met in one group of two hundred or more has its share of the set's
-// questions with values, give or take a quarter of it (the rarer ones have
-// a question or two, whatever their share).
-TEST(ShippedContentTest, KindsWithValuesTakeTheirSharesOfRealReports) {
-  std::map<const Remarks::TKind*, std::size_t> counts;
-  std::size_t with_values = 0;
-  for (const std::string& code : ShippedCodes()) {
-    const std::vector<Remarks::TGroup> groups = Remarks::Read(code);
-    if (groups.size() != 1 || groups[0].kind == nullptr || groups[0].kind->make == nullptr)
-      continue;
-    ++counts[groups[0].kind];
-    ++with_values;
+// The set teaches with the mix of the drill, and each kind it holds 100 lines
+// of is spread as real reports spread it, within a total-variation distance
+// of 0.25 (a set of this size gives each kind a few hundred lines at most).
+TEST(ShippedContentTest, TheMixTeachesAndEachKindIsSpreadAsInRealReports) {
+  const std::vector<std::string> codes = ShippedCodes();
+  set_mix::ExpectTheMixTeaches(codes);
+  for (const auto& [feature, distance] : set_mix::ExpectSpreadAsInRealReports(codes, 0.25, 100)) {
+    RecordProperty(feature, std::to_string(distance));
   }
-  double total_share = 0;
-  for (const Remarks::TKind& kind : Remarks::Kinds()) {
-    if (kind.make != nullptr) total_share += kind.share;
+}
+
+// The remarks a learner must have met, each asked by one line at least:
+// a code of the kind that matches the whole pattern.
+TEST(ShippedContentTest, EveryRemarkALearnerMustMeetIsAsked) {
+  struct Case {
+    const char* kind;
+    const char* codes;
+  };
+  const Case kCases[] = {
+      {"station type", "AO1"},
+      {"station type", "AO2"},
+      {"station type", "A01"},
+      {"station type", "A02"},
+      {"station type", "AO2A"},
+      {"peak wind", "PK WND"},
+      {"peak wind", "PK WND .*"},
+      {"wind shift", "WSHFT .*"},
+      {"frontal passage", "FROPA"},
+      {"tower or surface visibility", "TWR VIS .*"},
+      {"tower or surface visibility", "SFC VIS .*"},
+      {"cloud or weather and where it is", "VIRGA"},
+      {"cloud or weather and where it is", "CB"},
+      {"cloud or weather and where it is", "TCU"},
+      {"lightning", ".*LTG.*"},
+      {"pressure rising or falling rapidly", "PRESRR"},
+      {"pressure rising or falling rapidly", "PRESFR"},
+      {"sensor status", "SLPNO"},
+      {"sensor status", "RVRNO"},
+      {"sensor status", "PWINO"},
+      {"sensor status", "PNO"},
+      {"sensor status", "FZRANO"},
+      {"sensor status", "TSNO"},
+      {"sensor status", "VISNO"},
+      {"sensor status", "CHINO"},
+      {"sensor status", "\\$"},
+      {"ceiling", "CIG \\d{3}V\\d{3}"},
+      {"visibility", "VIS .+V.+"},
+      {"hourly precipitation", "P0000"},
+      {"3 or 6 hour precipitation", "60000"},
+      {"3 or 6 hour precipitation", "6////"},
+      {"snow depth", "4/\\d{3}"},
+      {"ice accretion", "I[136]\\d{3}"},
+      {"hailstones", "GR .*"},
+      {"snow increasing rapidly", "SNINCR .*"},
+      {"obscuration", ".*"},
+      {"cloud or weather and where it is", "FU"},
+      {"cloud or weather and where it is", "HZ"},
+      {"cloud or weather and where it is", "BR"},
+  };
+  const std::vector<std::string> codes = ShippedCodes();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.kind) + " | " + c.codes);
+    const std::regex pattern(c.codes);
+    const Remarks::TKind* kind = Remarks::KindNamed(c.kind);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_TRUE(std::any_of(codes.begin(), codes.end(), [&](const std::string& code) {
+      return set_mix::KindOf(code) == kind && std::regex_match(code, pattern);
+    }));
   }
+}
+
+// Every kind the reader reads is asked, but for those whose groups cannot
+// fit the labels.
+TEST(ShippedContentTest, EveryKindIsAsked) {
+  std::set<const Remarks::TKind*> asked;
+  for (const std::string& code : ShippedCodes()) asked.insert(set_mix::KindOf(code));
   for (const Remarks::TKind& kind : Remarks::Kinds()) {
-    if (kind.make == nullptr || kind.share < 0.5) continue;
-    SCOPED_TRACE(std::string(kind.name));
-    const double expected = static_cast<double>(with_values) * kind.share / total_share;
-    EXPECT_NEAR(static_cast<double>(counts[&kind]), expected, expected / 4);
+    EXPECT_TRUE(asked.contains(&kind)) << kind.name;
   }
 }
 
@@ -138,28 +195,32 @@ TEST(ShippedContentTest, TheLinesAfterTheHandChosenOnesAreTheDrillsOwn) {
                                << " lines are not what the drill command makes";
 }
 
-// The quiz draws at random, never the same line twice in a row: in 100
-// draws a player meets at least 95 different codes on average, so that a
-// learner reads each value by its rule, not by knowing the code.
-TEST(ShippedContentTest, AHundredDrawsMeetAtLeastNinetyFiveCodes) {
-  const std::size_t lines = ShippedCodes().size();
+// The quiz draws at random, never the same line twice in a row, nor the
+// same code while another line has another: in 100 draws a player meets at
+// least 85 different codes on average, so that a learner reads each value
+// by its rule, not by knowing the code. A code may stand on several lines,
+// as a trace does.
+TEST(ShippedContentTest, AHundredDrawsMeetAtLeastEightyFiveCodes) {
+  const std::vector<std::string> codes = ShippedCodes();
+  const std::size_t lines = codes.size();
   std::mt19937 engine(7);
   constexpr int kPlays = 2000;
   double met = 0;
   for (int play = 0; play < kPlays; ++play) {
-    std::set<std::size_t> drawn;
+    std::set<std::string> drawn;
     std::size_t last = lines;
     for (int draw = 0; draw < 100; ++draw) {
       std::size_t next;
       do {
         next = engine() % lines;
-      } while (next == last);
-      drawn.insert(next);
+      } while (next == last || (last < lines && codes[next] == codes[last]));
+      drawn.insert(codes[next]);
       last = next;
     }
     met += static_cast<double>(drawn.size());
   }
-  EXPECT_GE(met / kPlays, 95.0);
+  RecordProperty("codes_in_100_draws", std::to_string(met / kPlays));
+  EXPECT_GE(met / kPlays, 85.0);
 }
 
 }  // namespace
