@@ -1,6 +1,10 @@
 // Weather and clouds: begin and end of weather, lightning, located clouds
 // and weather, obscurations, tornadic activity and hail, read and drawn.
 // SPDX-License-Identifier: MIT
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "Draws.h"
 #include "Families.h"
 #include "Parts.h"
@@ -32,6 +36,16 @@ std::optional<std::string> LightningTypes(std::string_view letters) {
     Append(reading, *type);
   }
   return reading;
+}
+
+// Whether a type stands twice among the letters after LTG: "ICIC".
+bool TypeTwice(std::string_view letters) {
+  for (std::size_t at = 2; at < letters.size(); at += 2) {
+    for (std::size_t before = 0; before < at; before += 2) {
+      if (letters.substr(before, 2) == letters.substr(at, 2)) return true;
+    }
+  }
+  return false;
 }
 
 // "ICCG: IC in cloud, CG cloud to ground"; nothing without types.
@@ -71,24 +85,57 @@ TRead Phenomenon(TWords words) {
   return One(WeatherPhrase(words[0]));
 }
 
+// Where a weather's chain of events stands: its last event and that
+// event's time, if it had one.
+struct TChain {
+  char last = 0;
+  std::string_view time;
+};
+
+// A time of day's minutes since midnight: "2310" is 1390.
+int MinutesOfDay(std::string_view hhmm) {
+  return ((hhmm[0] - '0') * 10 + (hhmm[1] - '0')) * 60 + (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
+}
+
+// Whether a weather's time may follow its time before: minutes alone fall
+// in the report's hour, after any earlier hour and never before an earlier
+// minute; an earlier hour and minute is out of order unless it lies 12
+// hours or more back, across midnight.
+bool RunsForward(std::string_view before, std::string_view after) {
+  if (before.empty()) return true;
+  if (after.size() == 2) return before.size() == 4 || after >= before;
+  if (before.size() == 2) return false;
+  const int back = MinutesOfDay(before) - MinutesOfDay(after);
+  return back <= 0 || back >= 12 * 60;
+}
+
 // The begin and end times after a weather or a tornadic activity: "B05E30",
-// "E1420", each B or E with its time or without one.
+// "E1420", each B or E with its time or without one. Within one weather
+// the events alternate and their times run forward; chain holds where the
+// weather stood before.
 struct TEvents {
   std::string reading;
   std::string why;
+  std::size_t timed = 0;
+  std::size_t count = 0;
 };
-std::optional<TEvents> Events(std::string_view letters) {
+std::optional<TEvents> Events(std::string_view letters, TChain& chain) {
   TEvents events;
   if (letters.empty()) return std::nullopt;
   while (!letters.empty()) {
-    if (letters[0] != 'B' && letters[0] != 'E') return std::nullopt;
-    Append(events.reading, letters[0] == 'B' ? "began" : "ended");
+    const char event = letters[0];
+    if ((event != 'B' && event != 'E') || event == chain.last) return std::nullopt;
+    chain.last = event;
+    ++events.count;
+    Append(events.reading, event == 'B' ? "began" : "ended");
     letters.remove_prefix(1);
     const std::size_t digits = std::min(letters.find_first_not_of("0123456789"), letters.size());
     if (digits > 0) {
       const std::string_view time_digits = letters.substr(0, digits);
       const auto time = Time(time_digits);
-      if (!time) return std::nullopt;
+      if (!time || !RunsForward(chain.time, time_digits)) return std::nullopt;
+      chain.time = time_digits;
+      ++events.timed;
       Append(events.reading, *time);
       AppendRule(events.why, TimeRule(time_digits));
       letters.remove_prefix(digits);
@@ -96,6 +143,10 @@ std::optional<TEvents> Events(std::string_view letters) {
   }
   return events;
 }
+
+// Whether every event has its time, or none has: a letter without its time
+// after timed ones is a cut chain.
+bool AllOrNoneTimed(std::size_t timed, std::size_t count) { return timed == 0 || timed == count; }
 
 constexpr std::string_view kEventRule = "B began, E ended";
 
@@ -129,7 +180,8 @@ TRead Lightning(TWords words) {
   Append(lightning.reading, "lightning");
   AppendRule(lightning.why, LightningTypesRule(words[count].substr(3)));
   lightning.count = count + 1;
-  AppendOptional(lightning, Location, words);
+  AppendOptional(lightning, PhenomenonLocation, words);
+  if (TypeTwice(words[count].substr(3))) return Refused(lightning.count);
   return lightning;
 }
 
@@ -137,13 +189,28 @@ TRead Lightning(TWords words) {
 TRead LocatedPhenomenon(TWords words) {
   TRead located = Phenomenon(words);
   if (!located) return std::nullopt;
-  AppendOptional(*located, Location, words);
+  AppendOptional(*located, PhenomenonLocation, words);
   AppendOptional(*located, Movement, words);
   return located;
 }
 
+// Whether a weather code is an obscuration, with a descriptor or without:
+// mist, fog, smoke, ash, dust, sand, haze or spray; snow raised by the wind
+// hides the sky as they do.
+bool IsObscuration(std::string_view code) {
+  constexpr std::string_view kObscurations[] = {"BR", "FG", "FU", "VA", "DU", "SA", "HZ", "PY"};
+  if (code.size() < 2 || code.starts_with('-') || code.starts_with('+')) return false;
+  const std::string_view last = code.substr(code.size() - 2);
+  if (std::find(std::begin(kObscurations), std::end(kObscurations), last) !=
+      std::end(kObscurations)) {
+    return true;
+  }
+  return code == "BLSN" || code == "DRSN";
+}
+
 // FU BKN020, FG SCT000: a layer of an obscuring weather, its amount and
-// its height.
+// its height; at the surface a layer is at most broken, since an overcast
+// there is the sky's obscuration, not a layer.
 TRead Obscuration(TWords words) {
   if (words.size() < 2 || words[1].size() != 6) return std::nullopt;
   const auto weather = WeatherPhrase(words[0]);
@@ -152,6 +219,7 @@ TRead Obscuration(TWords words) {
   if (!weather || !cover || !height || words[0].starts_with('-') || words[0].starts_with('+')) {
     return std::nullopt;
   }
+  if (!IsObscuration(words[0]) || (words[1] == "OVC000")) return Refused(2);
   return TMatch{2, *weather + " layer " + std::string(*cover) + " " + *height,
                 LayerHeightRule(words[1].substr(3))};
 }
@@ -159,17 +227,22 @@ TRead Obscuration(TWords words) {
 // Begin and end times of weather, chained: "RAB05E30SNB20E55" is rain
 // began at 05 past the hour ended at 30 past the hour snow began ... A
 // weather's letters come in pairs, so a B or E after a pair starts an event,
-// never a code.
+// never a code. A weather may end and begin again after another; its chain
+// goes on where it stood.
 TRead BeginEnd(TWords words) {
   std::string_view word = words[0];
   std::string reading;
   std::string why(kEventRule);
+  std::vector<std::pair<std::string_view, TChain>> chains;
+  std::size_t timed = 0;
+  std::size_t count = 0;
   while (!word.empty()) {
     std::size_t letters = 0;
     while (letters + 2 <= word.size() && word[letters] != 'B' && word[letters] != 'E') {
       letters += 2;
     }
-    const auto weather = letters == 0 ? std::nullopt : WeatherPhrase(word.substr(0, letters));
+    const std::string_view code = word.substr(0, letters);
+    const auto weather = letters == 0 ? std::nullopt : WeatherPhrase(code);
     if (!weather || letters >= word.size()) return std::nullopt;
     word.remove_prefix(letters);
     std::size_t events_end = 0;
@@ -178,13 +251,19 @@ TRead BeginEnd(TWords words) {
       if (c != 'B' && c != 'E' && (c < '0' || c > '9')) break;
       ++events_end;
     }
-    const auto events = Events(word.substr(0, events_end));
+    auto chain = std::find_if(chains.begin(), chains.end(),
+                              [code](const auto& held) { return held.first == code; });
+    if (chain == chains.end()) chain = chains.insert(chains.end(), {code, TChain{}});
+    const auto events = Events(word.substr(0, events_end), chain->second);
     if (!events) return std::nullopt;
+    timed += events->timed;
+    count += events->count;
     Append(reading, *weather);
     Append(reading, events->reading);
     AppendRule(why, events->why);
     word.remove_prefix(events_end);
   }
+  if (!AllOrNoneTimed(timed, count)) return std::nullopt;
   return TMatch{1, std::move(reading), std::move(why)};
 }
 
@@ -202,16 +281,29 @@ TRead TornadicActivity(TWords words) {
   if (name.empty()) return std::nullopt;
   TMatch activity{count, std::string(name), {}};
   if (count < words.size()) {
-    if (const auto events = Events(words[count])) {
+    TChain chain;
+    if (const auto events = Events(words[count], chain);
+        events && AllOrNoneTimed(events->timed, events->count)) {
       Append(activity.reading, events->reading);
       activity.why = std::string(kEventRule);
       AppendRule(activity.why, events->why);
       ++activity.count;
     }
   }
-  AppendOptional(activity, Location, words);
+  AppendOptional(activity, PhenomenonLocation, words);
   AppendOptional(activity, Movement, words);
   return activity;
+}
+
+// The largest hailstones on record are about 8 inches across.
+constexpr double kLargestHail = 8;
+
+// Whether a size is a hailstone's: 1/4 inch steps, up to the largest on
+// record.
+bool IsHailSize(const std::string& size) {
+  const double quarters = SizeValue(size) * 4;
+  return size.find("less") == std::string::npos && quarters >= 1 &&
+         quarters == static_cast<int>(quarters) && SizeValue(size) <= kLargestHail;
 }
 
 // GR with a size: the largest hailstones, in inches.
@@ -219,6 +311,7 @@ TRead Hailstones(TWords words) {
   if (words[0] != "GR") return std::nullopt;
   TRead size = words.size() > 1 ? Size(words.subspan(1)) : std::nullopt;
   if (!size) return std::nullopt;
+  if (!IsHailSize(size->reading)) return Refused(1 + size->count);
   return TMatch{1 + size->count, "largest hailstones " + WithUnit(size->reading, kInches),
                 size->reading + ": inches"};
 }
