@@ -13,12 +13,10 @@ namespace Remarks {
 namespace {
 
 // Code-book forms that are not the one form of a kind: the ice accretion
-// kind has three, and no kind reads cloud types, which need the
-// international tables.
-constexpr std::array<TPair, 4> kOtherCodeBookForms = {{{"I1nnn", "1 hour ice accretion"},
+// kind has three.
+constexpr std::array<TPair, 3> kOtherCodeBookForms = {{{"I1nnn", "1 hour ice accretion"},
                                                        {"I3nnn", "3 hour ice accretion"},
-                                                       {"I6nnn", "6 hour ice accretion"},
-                                                       {"8/CLCMCH", "cloud types"}}};
+                                                       {"I6nnn", "6 hour ice accretion"}}};
 
 // A code-book form reads as the name of the kind it is the form of.
 TRead CodeBookForm(TWords words) {
@@ -179,6 +177,19 @@ constexpr TKind kKinds[] = {
      MakeWaterEquivalent, kRare, nullptr},
     {"duration of sunshine", "98mmm", "duration of sunshine, then the minutes", "98096", Sunshine,
      MakeSunshine, kRare, nullptr},
+    {"cloud types", "8/CLCMCH",
+     "cloud types, then low, middle and high, each with its predominant cloud in a short form, "
+     "none for 0 and not seen for / above an overcast; low 1 fair weather cumulus, 2 towering "
+     "cumulus, 3 cumulonimbus without anvil, 4 stratocumulus from cumulus, 5 stratocumulus, 6 "
+     "stratus, 7 bad weather fractus, 8 cumulus and stratocumulus, 9 cumulonimbus with anvil; "
+     "middle 1 thin altostratus, 2 thick altostratus (or nimbostratus), 3 thin altocumulus, 4 "
+     "altocumulus patches, 5 altocumulus bands, 6 altocumulus from cumulus, 7 altocumulus "
+     "layers, 8 altocumulus castellanus, 9 chaotic altocumulus; high 1 cirrus filaments, 2 "
+     "dense cirrus, 3 anvil cirrus (dense, from a cumulonimbus), 4 spreading cirrus, 5 low "
+     "cirrostratus (below "
+     "45 degrees), 6 high cirrostratus (above 45 degrees), 7 cirrostratus whole sky, 8 "
+     "cirrostratus, 9 cirrocumulus",
+     "8/903", CloudTypes, MakeCloudTypes, kRare, nullptr},
     {"sky cover", "", "few, scattered, broken or overcast", "SCT", Cover, nullptr, 0, Covers},
     {"movement", "", "moving or moved and the direction, moving little, or stationary", "MOV LTL",
      Movement, nullptr, 0, Movements},

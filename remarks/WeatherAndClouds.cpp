@@ -159,7 +159,9 @@ std::string DrawnEvents(TDraw& draw) {
   }
   const bool began_first = draw.Chance(70);
   const std::string first = Time(draw, minutes_only);
-  const std::string second = Digits(draw.Between(0, 59), 2);
+  // Minutes alone after minutes alone run forward.
+  const int earliest = first.size() == 2 ? std::stoi(first) : 0;
+  const std::string second = Digits(draw.Between(earliest, 59), 2);
   return (began_first ? "B" : "E") + first + (began_first ? "E" : "B") + second;
 }
 
@@ -316,14 +318,139 @@ TRead Hailstones(TWords words) {
                 size->reading + ": inches"};
 }
 
+namespace {
+
+// A cloud type's figure in the international tables: its short form, for
+// the reading to fit the answer's label, and its full description.
+struct TCloudType {
+  std::string_view short_form;
+  std::string_view description;
+};
+using TCloudTable = std::array<TCloudType, 10>;
+
+constexpr TCloudTable kLowClouds = {{
+    {"none", "no low clouds"},
+    {"fair weather cumulus", "cumulus of fair weather (humilis or fractus)"},
+    {"towering cumulus", "towering cumulus (mediocris or congestus)"},
+    {"cumulonimbus without anvil", "cumulonimbus without anvil (calvus)"},
+    {"stratocumulus from cumulus", "stratocumulus from spreading cumulus"},
+    {"stratocumulus", "stratocumulus not from cumulus"},
+    {"stratus", "stratus (nebulosus or fractus)"},
+    {"bad weather fractus", "ragged stratus or cumulus of bad weather (fractus)"},
+    {"cumulus and stratocumulus", "cumulus and stratocumulus at different levels"},
+    {"cumulonimbus with anvil", "cumulonimbus with anvil (capillatus)"},
+}};
+
+constexpr TCloudTable kMiddleClouds = {{
+    {"none", "no middle clouds"},
+    {"thin altostratus", "thin altostratus (translucidus)"},
+    {"thick altostratus", "thick altostratus or nimbostratus"},
+    {"thin altocumulus", "thin altocumulus at one level"},
+    {"altocumulus patches", "patches of thin altocumulus, changing"},
+    {"altocumulus bands", "thin altocumulus in bands, spreading"},
+    {"altocumulus from cumulus", "altocumulus from spreading cumulus"},
+    {"altocumulus layers", "altocumulus in layers, or with altostratus or nimbostratus"},
+    {"altocumulus castellanus", "altocumulus with turrets or tufts (castellanus or floccus)"},
+    {"chaotic altocumulus", "altocumulus of a chaotic sky"},
+}};
+
+constexpr TCloudTable kHighClouds = {{
+    {"none", "no high clouds"},
+    {"cirrus filaments", "cirrus filaments (fibratus or uncinus), not spreading"},
+    {"dense cirrus", "dense cirrus in patches, or tufted (spissatus, castellanus, floccus)"},
+    {"anvil cirrus", "dense cirrus from a cumulonimbus (spissatus cumulonimbogenitus)"},
+    {"spreading cirrus", "cirrus hooks or filaments spreading over the sky"},
+    {"low cirrostratus", "cirrus and cirrostratus spreading, below 45 degrees"},
+    {"high cirrostratus", "cirrus and cirrostratus spreading, above 45 degrees"},
+    {"cirrostratus whole sky", "cirrostratus covering the whole sky"},
+    {"cirrostratus", "cirrostratus not spreading, not covering the sky"},
+    {"cirrocumulus", "cirrocumulus alone or predominant"},
+}};
+
+constexpr std::string_view kNotSeen = "not seen";
+
+}  // namespace
+
+// 8/CLCMCH: the predominant low, middle and high cloud, each a figure of
+// its table; / a class hidden above an overcast, so every class above it
+// is hidden too.
+TRead CloudTypes(TWords words) {
+  const std::string_view word = words[0];
+  if (word.size() != 5 || !word.starts_with("8/")) return std::nullopt;
+  const std::string_view figures = word.substr(2);
+  if (figures.find_first_not_of("0123456789/") != std::string_view::npos) return std::nullopt;
+  const std::size_t hidden = figures.find('/');
+  if (hidden != std::string_view::npos && figures.find_first_not_of('/', hidden) != figures.npos) {
+    return Refused(1);
+  }
+  constexpr std::array<std::pair<std::string_view, const TCloudTable*>, 3> kClasses = {
+      {{"low", &kLowClouds}, {"middle", &kMiddleClouds}, {"high", &kHighClouds}}};
+  std::string reading = "cloud types";
+  std::string why = "8/ then the low, middle and high cloud figures: ";
+  for (std::size_t at = 0; at < kClasses.size(); ++at) {
+    const auto& [name, table] = kClasses[at];
+    const char figure = figures[at];
+    Append(reading, name);
+    if (at > 0) why += ", ";
+    why += figure;
+    if (figure == '/') {
+      Append(reading, kNotSeen);
+      why += " " + std::string(name) + " clouds not seen" +
+             (at == 0 ? ", the sky hidden" : " above an overcast");
+      continue;
+    }
+    const TCloudType& type = (*table)[static_cast<std::size_t>(figure - '0')];
+    Append(reading, type.short_form);
+    why += " " + std::string(type.description);
+  }
+  return TMatch{1, std::move(reading), std::move(why)};
+}
+
+namespace {
+
+// A figure of a table, drawn by weights that favour the common clouds.
+char DrawnFigure(TDraw& draw, const int (&weights)[10]) {
+  int total = 0;
+  for (const int weight : weights) total += weight;
+  int roll = draw.Between(0, total - 1);
+  for (int figure = 0; figure < 10; ++figure) {
+    roll -= weights[figure];
+    if (roll < 0) return static_cast<char>('0' + figure);
+  }
+  return '0';
+}
+
+}  // namespace
+
+// Low, middle and high as the sky gives them: an overcast of stratus,
+// stratocumulus, fractus or thick altostratus hides what is above it; a
+// cumulonimbus with an anvil often leaves its dense cirrus above.
+std::string MakeCloudTypes(TDraw& draw) {
+  constexpr int kLowWeights[10] = {20, 10, 5, 2, 6, 12, 10, 6, 8, 4};
+  constexpr int kMiddleWeights[10] = {30, 8, 8, 10, 3, 3, 3, 10, 4, 1};
+  constexpr int kHighWeights[10] = {35, 15, 10, 2, 5, 2, 2, 4, 4, 2};
+  const char low = DrawnFigure(draw, kLowWeights);
+  const bool low_overcast = (low == '5' || low == '6' || low == '7') && draw.Chance(40);
+  if (low_overcast) return Led("8/", std::string(1, low) + "//");
+  const char middle = DrawnFigure(draw, kMiddleWeights);
+  if (middle == '2' && draw.Chance(60)) return Led("8/", std::string{low, middle, '/'});
+  const char high = low == '9' && draw.Chance(50) ? '3' : DrawnFigure(draw, kHighWeights);
+  return Led("8/", std::string{low, middle, high});
+}
+
 // Rain most, then thunderstorms and snow; now and then two weathers.
 std::string MakeBeginEnd(TDraw& draw) {
   constexpr std::string_view kWeathers[] = {"RA", "RA", "RA", "RA",   "RA",   "TS",   "TS",
                                             "SN", "DZ", "UP", "FZRA", "SHRA", "SHSN", "PL"};
   std::string code;
   const int weathers = draw.Chance(10) ? 2 : 1;
+  std::string_view before;
   for (int i = 0; i < weathers; ++i) {
-    code += draw.OneOf(kWeathers);
+    std::string_view weather = draw.OneOf(kWeathers);
+    // A second weather of the same code would go on the first one's chain.
+    while (weather == before) weather = draw.OneOf(kWeathers);
+    before = weather;
+    code += weather;
     code += DrawnEvents(draw);
   }
   return code;
@@ -360,11 +487,14 @@ std::string MakeTornadicActivity(TDraw& draw) {
 // Smoke and haze aloft, fog at the surface.
 std::string MakeObscuration(TDraw& draw) {
   constexpr std::string_view kCovers[] = {"FEW", "SCT", "BKN", "OVC"};
+  constexpr std::string_view kSurfaceCovers[] = {"FEW", "SCT", "BKN"};
   const bool fog = draw.Chance(50);
   const int height = fog ? (draw.Chance(80) ? 0 : draw.Between(1, 5)) : draw.Between(1, 80);
   constexpr std::string_view kAloft[] = {"FU", "HZ", "FU", "BR"};
   const std::string weather(fog ? "FG" : draw.OneOf(kAloft));
-  return weather + " " + std::string(draw.OneOf(kCovers)) + Digits(height, 3);
+  // At the surface a layer is at most broken.
+  const std::string cover(height == 0 ? draw.OneOf(kSurfaceCovers) : draw.OneOf(kCovers));
+  return weather + " " + cover + Digits(height, 3);
 }
 
 // Cumulonimbus and towering cumulus most, then storms and showers; where
