@@ -108,8 +108,9 @@ constexpr TKind kKinds[] = {
      "mm past the hour, a four-digit one at hhmm",
      "PK WND 28045/15", PeakWind, MakePeakWind, 1.23, nullptr},
     {"begin and end of weather", "",
-     "the weather, then began or ended and the time of each event, in the order coded", "RAB05E30",
-     BeginEnd, MakeBeginEnd, 1.49, nullptr},
+     "the weather, then began or ended and the time of each event, in the order coded: a "
+     "weather's events alternate and their times run forward",
+     "RAB05E30", BeginEnd, MakeBeginEnd, 1.49, nullptr},
     {"lightning", "", "the frequency, the types, lightning, then where it is, places joined by and",
      "FRQ LTGICCG DSNT N NE", Lightning, MakeLightning, 1.63, nullptr},
     {"3 or 6 hour precipitation", "6RRRR",
@@ -146,11 +147,14 @@ constexpr TKind kKinds[] = {
      "tornado, funnel cloud or waterspout, began or ended and the time, the distance in "
      "statute miles and the direction, then moving and the direction",
      "TORNADO B13 6 NE", TornadicActivity, MakeTornadicActivity, kRare, nullptr},
-    {"obscuration", "", "the weather, layer, the amount, then at and the height in feet",
+    {"obscuration", "",
+     "the obscuration, layer, the amount, then at and the height in feet; at the surface a "
+     "layer is few, scattered or broken",
      "FU BKN020", Obscuration, MakeObscuration, kRare, nullptr},
     {"cloud or weather and where it is", "",
-     "the cloud or weather, where it is (a distance in statute miles before a direction), then "
-     "moving and the direction",
+     "the cloud or weather, its intensity first as the precipitation's (light freezing rain for "
+     "-FZRA, thunderstorm with light rain for -TSRA), where it is (a distance in statute miles "
+     "before a direction), then moving and the direction",
      "TS 8SE MOV NE", LocatedPhenomenon, MakeLocatedPhenomenon, 0.28, nullptr},
     {"visibility", "",
      "visibility variable between the lowest and the highest, visibility and the sector, or "

@@ -648,11 +648,11 @@ TEST(KindTest, CodeBookForm) {
       {"4/sss", "snow depth", kNoWhy},
       {"933RRR", "water equivalent of snow", kNoWhy},
       {"98mmm", "duration of sunshine", kNoWhy},
+      {"8/CLCMCH", "cloud types", kNoWhy},
       // Forms that are not a kind's one form.
       {"I1nnn", "1 hour ice accretion", kNoWhy},
       {"I3nnn", "3 hour ice accretion", kNoWhy},
       {"I6nnn", "6 hour ice accretion", kNoWhy},
-      {"8/CLCMCH", "cloud types", kNoWhy},
   };
   // A form is written as the code book writes it.
   const NearMiss kNearMisses[] = {{"SLPPPP"}, {"5APPP"}, {"prrrr"}, {"I2nnn"}};
@@ -1011,6 +1011,46 @@ TEST(KindTest, DurationOfSunshine) {
   };
   const NearMiss kNearMisses[] = {{"9809"}, {"980960"}};
   ExpectKind("duration of sunshine", kReads, kNearMisses);
+}
+
+TEST(KindTest, CloudTypes) {
+  const Reads kReads[] = {
+      {"8/101", "cloud types low fair weather cumulus middle none high cirrus filaments",
+       "8/ then the low, middle and high cloud figures: 1 cumulus of fair weather (humilis or "
+       "fractus), 0 no middle clouds, 1 cirrus filaments (fibratus or uncinus), not spreading"},
+      // The handbook's own: an overcast of stratus, and a cumulonimbus
+      // under dense cirrus.
+      {"8/6//", "cloud types low stratus middle not seen high not seen",
+       "8/ then the low, middle and high cloud figures: 6 stratus (nebulosus or fractus), / "
+       "middle clouds not seen above an overcast, / high clouds not seen above an overcast"},
+      {"8/903", "cloud types low cumulonimbus with anvil middle none high anvil cirrus",
+       "8/ then the low, middle and high cloud figures: 9 cumulonimbus with anvil (capillatus), "
+       "0 no middle clouds, 3 dense cirrus from a cumulonimbus (spissatus cumulonimbogenitus)"},
+      {"8/000", "cloud types low none middle none high none",
+       "8/ then the low, middle and high cloud figures: 0 no low clouds, 0 no middle clouds, 0 "
+       "no high clouds"},
+      {"8/572", "cloud types low stratocumulus middle altocumulus layers high dense cirrus",
+       "8/ then the low, middle and high cloud figures: 5 stratocumulus not from cumulus, 7 "
+       "altocumulus in layers, or with altostratus or nimbostratus, 2 dense cirrus in patches, "
+       "or tufted (spissatus, castellanus, floccus)"},
+      {"8/02/", "cloud types low none middle thick altostratus high not seen",
+       "8/ then the low, middle and high cloud figures: 0 no low clouds, 2 thick altostratus or "
+       "nimbostratus, / high clouds not seen above an overcast"},
+      {"8/389",
+       "cloud types low cumulonimbus without anvil middle altocumulus castellanus high "
+       "cirrocumulus",
+       "8/ then the low, middle and high cloud figures: 3 cumulonimbus without anvil (calvus), 8 "
+       "altocumulus with turrets or tufts (castellanus or floccus), 9 cirrocumulus alone or "
+       "predominant"},
+      {"8////", "cloud types low not seen middle not seen high not seen",
+       "8/ then the low, middle and high cloud figures: / low clouds not seen, the sky hidden, / "
+       "middle clouds not seen above an overcast, / high clouds not seen above an overcast"},
+  };
+  const NearMiss kNearMisses[] = {
+      // What an overcast hides, it hides above it too.
+      {"8/6/3"}, {"8//03"}, {"8/90"}, {"8/9030"}, {"8/9A3"}, {"9/903"},
+  };
+  ExpectKind("cloud types", kReads, kNearMisses);
 }
 
 TEST(KindTest, SkyCover) {
