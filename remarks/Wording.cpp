@@ -33,9 +33,10 @@ constexpr std::array<TDescriptor, 8> kDescriptors = {{
     {"BC", "patches", "FG", false},
     {"DR", "low drifting", "DUSASN", false},
     {"BL", "blowing", "DUSASNPY", false},
-    {"SH", "showers", "RASNPLGSGR", true},
-    {"TS", "thunderstorm", "RASNPLGSGR", true},
-    {"FZ", "freezing", "FGDZRA", false},
+    // Automated stations add unknown precipitation to the handbook's lists.
+    {"SH", "showers", "RASNPLGSGRUP", true},
+    {"TS", "thunderstorm", "RASNPLGSGRUP", true},
+    {"FZ", "freezing", "FGDZRAUP", false},
 }};
 
 const TDescriptor* DescriptorOf(std::string_view code) {

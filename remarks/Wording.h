@@ -100,7 +100,7 @@ double SizeValue(std::string_view size);
 // weather is: "-FZRA" is "light freezing rain", "-SHRA" "light rain
 // showers", "VCTS" "thunderstorm in the vicinity", "+FC" "tornado or
 // waterspout". A descriptor goes only with the phenomena it can describe
-// (SH with RA, SN, PL, GS and GR; MI, PR and BC with FG ...); TS and SH also
+// (SH with RA, SN, PL, GS, GR and UP; MI, PR and BC with FG ...); TS and SH also
 // stand alone. An intensity goes only with precipitation that is not blown
 // or drifting, or a heavy sand or dust storm; VC only before a storm, fog,
 // showers, whirls, blowing dust, sand or snow, or a sand or dust storm; up

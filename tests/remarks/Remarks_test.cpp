@@ -562,7 +562,7 @@ TEST(KindTest, DayMaximumAndMinimumTemperature) {
   };
   // A maximum below its minimum is no pair of extremes.
   const NearMiss kNearMisses[] = {{"401120"},    {"4011200841"}, {"410001000"},
-                                  {"400001000"}, {"401000101"},  {"410011000"}};
+                                  {"400001000"}, {"401000101"},  {"410020001"}};
   ExpectKind("24 hour maximum and minimum temperature", kReads, kNearMisses);
 }
 
