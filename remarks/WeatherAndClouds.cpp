@@ -201,7 +201,7 @@ TRead LocatedPhenomenon(TWords words) {
 // hides the sky as they do.
 bool IsObscuration(std::string_view code) {
   constexpr std::string_view kObscurations[] = {"BR", "FG", "FU", "VA", "DU", "SA", "HZ", "PY"};
-  if (code.size() < 2 || code.starts_with('-') || code.starts_with('+')) return false;
+  if (code.size() < 2) return false;
   const std::string_view last = code.substr(code.size() - 2);
   if (std::find(std::begin(kObscurations), std::end(kObscurations), last) !=
       std::end(kObscurations)) {
@@ -221,7 +221,7 @@ TRead Obscuration(TWords words) {
   if (!weather || !cover || !height || words[0].starts_with('-') || words[0].starts_with('+')) {
     return std::nullopt;
   }
-  if (!IsObscuration(words[0]) || (words[1] == "OVC000")) return Refused(2);
+  if (!IsObscuration(words[0]) || words[1] == "OVC000") return Refused(2);
   return TMatch{2, *weather + " layer " + std::string(*cover) + " " + *height,
                 LayerHeightRule(words[1].substr(3))};
 }
