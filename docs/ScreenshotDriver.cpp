@@ -22,10 +22,10 @@
 
 namespace {
 
-// The question of the picture, by its code, not by its line: a remark every
-// shipped set asks (its plan holds it to the core remarks), and one long
-// enough to show the question's fixed-width font.
-constexpr const char* kShownCode = "LTG DSNT ALQDS";
+// The question of the picture, by its code, not by its line: a hand-chosen
+// line at the head of the shipped set, which the drill never makes, so it
+// stands there once, at the same index, however the drawn lines change.
+constexpr const char* kShownCode = "PK WND";
 
 // Far more draws than any set the quiz reads needs to meet every line.
 constexpr int kMostDraws = 1000000;

@@ -83,6 +83,8 @@ TRead TornadicActivity(TWords words);
 std::string MakeTornadicActivity(TDraw& draw);
 TRead Hailstones(TWords words);
 std::string MakeHailstones(TDraw& draw);
+TRead CloudTypes(TWords words);
+std::string MakeCloudTypes(TDraw& draw);
 
 // Visibility and sky (VisibilityAndSky.cpp).
 TRead Visibility(TWords words);

@@ -13,12 +13,10 @@ namespace Remarks {
 namespace {
 
 // Code-book forms that are not the one form of a kind: the ice accretion
-// kind has three, and no kind reads cloud types, which need the
-// international tables.
-constexpr std::array<TPair, 4> kOtherCodeBookForms = {{{"I1nnn", "hourly ice accretion"},
+// kind has three.
+constexpr std::array<TPair, 3> kOtherCodeBookForms = {{{"I1nnn", "hourly ice accretion"},
                                                        {"I3nnn", "3 hour ice accretion"},
-                                                       {"I6nnn", "6 hour ice accretion"},
-                                                       {"8/CLCMCH", "cloud types"}}};
+                                                       {"I6nnn", "6 hour ice accretion"}}};
 
 // A code-book form reads as the name of the kind it is the form of.
 TRead CodeBookForm(TWords words) {
@@ -103,8 +101,9 @@ constexpr TKind kKinds[] = {
     {"peak wind", "", "peak wind, the direction, at, the speed, occurred, then the time",
      "PK WND 28045/15", PeakWind, MakePeakWind, 1.23, nullptr},
     {"begin and end of weather", "",
-     "the weather, then began or ended and the time of each event, in the order coded; a next "
-     "weather follows with its own events",
+     "the weather, then began or ended and the time of each event, in the order coded: a "
+     "weather's events alternate and their times run forward; a next weather follows with its own "
+     "events",
      "RAB05E30", BeginEnd, MakeBeginEnd, 1.49, nullptr},
     {"lightning", "", "the frequency, the types, lightning, then where it is, places joined by and",
      "FRQ LTGICCG DSNT N NE", Lightning, MakeLightning, 1.63, nullptr},
@@ -140,11 +139,14 @@ constexpr TKind kKinds[] = {
      "tornado, funnel cloud or waterspout, began or ended and the time, the distance in "
      "statute miles and the direction, then moving and the direction",
      "TORNADO B13 6 NE", TornadicActivity, MakeTornadicActivity, kRare, nullptr},
-    {"obscuration", "", "the weather, layer, the amount, then at and the height in feet",
+    {"obscuration", "",
+     "the obscuration, layer, the amount, then at and the height in feet; at the surface a "
+     "layer is few, scattered or broken",
      "FU BKN020", Obscuration, MakeObscuration, kRare, nullptr},
     {"cloud or weather and where it is", "",
-     "the cloud or weather, where it is (a distance in statute miles before a direction), then "
-     "its movement, always last",
+     "the cloud or weather, its intensity first as the precipitation's (light freezing rain for "
+     "-FZRA, thunderstorm with light rain for -TSRA), where it is (a distance in statute miles "
+     "before a direction), then its movement, always last",
      "TS 8SE MOV NE", LocatedPhenomenon, MakeLocatedPhenomenon, 0.28, nullptr},
     {"visibility", "",
      "visibility variable between the lowest and the highest, visibility and the sector, or "
@@ -171,6 +173,19 @@ constexpr TKind kKinds[] = {
      "933036", WaterEquivalent, MakeWaterEquivalent, kRare, nullptr},
     {"duration of sunshine", "98mmm", "duration of sunshine, then the minutes", "98096", Sunshine,
      MakeSunshine, kRare, nullptr},
+    {"cloud types", "8/CLCMCH",
+     "cloud types, then low, middle and high, each with its predominant cloud in a short form, "
+     "none for 0 and not seen for / above an overcast; low 1 fair weather cumulus, 2 towering "
+     "cumulus, 3 cumulonimbus without anvil, 4 stratocumulus from cumulus, 5 stratocumulus, 6 "
+     "stratus, 7 bad weather fractus, 8 cumulus and stratocumulus, 9 cumulonimbus with anvil; "
+     "middle 1 thin altostratus, 2 thick altostratus (or nimbostratus), 3 thin altocumulus, 4 "
+     "altocumulus patches, 5 altocumulus bands, 6 altocumulus from cumulus, 7 altocumulus "
+     "layers, 8 altocumulus castellanus, 9 chaotic altocumulus; high 1 cirrus filaments, 2 "
+     "dense cirrus, 3 anvil cirrus (dense, from a cumulonimbus), 4 spreading cirrus, 5 low "
+     "cirrostratus (below "
+     "45 degrees), 6 high cirrostratus (above 45 degrees), 7 cirrostratus whole sky, 8 "
+     "cirrostratus, 9 cirrocumulus",
+     "8/903", CloudTypes, MakeCloudTypes, kRare, nullptr},
     {"sky cover", "", "the amount's word", "SCT", Cover, nullptr, 0, Covers},
     {"movement", "", "moving or moved and the direction, moving little, or stationary", "MOV LTL",
      Movement, nullptr, 0, Movements},

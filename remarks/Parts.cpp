@@ -23,6 +23,8 @@ TRead One(std::optional<std::string> reading, std::string why) {
   return TMatch{1, std::move(*reading), std::move(why)};
 }
 
+TRead Refused(std::size_t count) { return TMatch{count, std::string(kUnread), {}}; }
+
 // The rules of two parts of a group, one after the other.
 void AppendRule(std::string& why, std::string_view rule) {
   if (rule.empty()) return;
@@ -60,13 +62,17 @@ TRead Size(TWords words) {
 
 std::string Miles(const std::string& size) { return WithUnit(size, kStatuteMiles); }
 
-// One point or a range of points in one word: "NE", "NE-SE".
+// One point or a range of points in one word: "NE", "NE-SE"; a range runs
+// between different points.
 std::optional<std::string> Points(std::string_view word) {
   std::string reading;
+  std::string_view before;
   for (std::size_t start = 0;;) {
     const std::size_t dash = word.find('-', start);
-    const auto point = CompassWord(word.substr(start, dash - start));
-    if (!point) return std::nullopt;
+    const std::string_view code = word.substr(start, dash - start);
+    const auto point = CompassWord(code);
+    if (!point || code == before) return std::nullopt;
+    before = code;
     Append(reading, reading.empty() ? "" : "through");
     Append(reading, *point);
     if (dash == std::string_view::npos) return reading;
@@ -74,15 +80,20 @@ std::optional<std::string> Points(std::string_view word) {
   }
 }
 
-// Points, a range over three words ("E THRU SW"), points with their
-// distance in one word ("8SE") or two ("6 NE"), or all quadrants.
-TRead Direction(TWords words) {
+namespace {
+
+// Points, a range over three words ("E THRU SW"), or all quadrants; after a
+// phenomenon also points with their distance in one word ("8SE") or two
+// ("6 NE").
+TRead Direction(TWords words, bool distances) {
   if (words[0] == "ALQDS") return TMatch{1, "all quadrants", {}};
-  if (TRead distant = DistantPoints(words[0])) return distant;
-  if (words.size() > 1 && IsDigits(words[0]) && words[0].size() <= 2 && words[0][0] != '0') {
-    if (auto points = Points(words[1])) {
-      const std::string miles(words[0]);
-      return TMatch{2, Miles(miles) + " " + *points, miles + ": statute miles from the station"};
+  if (distances) {
+    if (TRead distant = DistantPoints(words[0])) return distant;
+    if (words.size() > 1 && IsDigits(words[0]) && words[0].size() <= 2 && words[0][0] != '0') {
+      if (auto points = Points(words[1])) {
+        const std::string miles(words[0]);
+        return TMatch{2, Miles(miles) + " " + *points, miles + ": statute miles from the station"};
+      }
     }
   }
   auto from = Points(words[0]);
@@ -95,7 +106,7 @@ TRead Direction(TWords words) {
 
 // One place: overhead, distant or in the vicinity with an optional
 // direction, over the mountains, or a direction alone.
-TRead Place(TWords words) {
+TRead Place(TWords words, bool distances) {
   if (words[0] == "OHD") return TMatch{1, "overhead", "OHD: over the station"};
   std::optional<TMatch> place;
   if (words[0] == "DSNT") place = TMatch{1, "distant", "DSNT: beyond 10 statute miles"};
@@ -103,20 +114,26 @@ TRead Place(TWords words) {
   if (words.size() > 1 && words[0] == "OVR" && (words[1] == "MT" || words[1] == "MTNS")) {
     place = TMatch{2, "over the mountains", {}};
   }
-  if (!place) return Direction(words);
-  AppendOptional(*place, Direction, words);
+  if (!place) return Direction(words, distances);
+  if (place->count < words.size()) {
+    if (TRead direction = Direction(words.subspan(place->count), distances)) {
+      place->count += direction->count;
+      Append(place->reading, direction->reading);
+      AppendRule(place->why, direction->why);
+    }
+  }
   return place;
 }
 
 // Places one after the other, joined by AND or not: "N AND NE", "OHD AND
 // DSNT W", "N NE" all read with "and" between.
-TRead Location(TWords words) {
-  TRead location = Place(words);
+TRead Places(TWords words, bool distances) {
+  TRead location = Place(words, distances);
   if (!location) return std::nullopt;
   for (;;) {
     const std::size_t joiner = location->count < words.size() && words[location->count] == "AND";
     if (location->count + joiner >= words.size()) break;
-    TRead next = Place(words.subspan(location->count + joiner));
+    TRead next = Place(words.subspan(location->count + joiner), distances);
     if (!next) break;
     location->count += joiner + next->count;
     location->reading += " and " + next->reading;
@@ -125,13 +142,25 @@ TRead Location(TWords words) {
   return location;
 }
 
+TRead PlainDirection(TWords words) { return Direction(words, false); }
+
+}  // namespace
+
+TRead Location(TWords words) { return Places(words, false); }
+
+TRead PhenomenonLocation(TWords words) { return Places(words, true); }
+
 TRead Movement(TWords words) {
   if (words[0] == "STNRY") return TMatch{1, "stationary", {}};
+  // Moving and not moving at all is one movement: stationary.
+  if (words.size() > 1 && words[0] == "MOV" && words[1] == "STNRY") {
+    return TMatch{2, "stationary", {}};
+  }
   const bool moving = words[0] == "MOV";
   if (!moving && words[0] != "MOVD") return std::nullopt;
   TMatch movement{1, moving ? "moving" : "moved", {}};
   if (words.size() > 1 && words[1] == "LTL") return TMatch{2, movement.reading + " little", {}};
-  AppendOptional(movement, Direction, words);
+  AppendOptional(movement, PlainDirection, words);
   return movement;
 }
 

@@ -20,6 +20,10 @@ using TRead = std::optional<TMatch>;
 // A one-word match of reading, when there is one.
 TRead One(std::optional<std::string> reading, std::string why = {});
 
+// The words of match as one unread group: the form of a kind, holding a
+// value it cannot hold.
+TRead Refused(std::size_t count);
+
 // The rules of two parts of a group, one after the other.
 void AppendRule(std::string& why, std::string_view rule);
 
@@ -36,18 +40,22 @@ TRead Size(TWords words);
 // A size with its unit: "1/2 statute mile".
 std::string Miles(const std::string& size);
 
-// One point or a range of points in one word: "NE", "NE-SE".
+// One point or a range of different points in one word: "NE", "NE-SE".
 std::optional<std::string> Points(std::string_view word);
 
-// Points, a range over three words ("E THRU SW"), points with their
-// distance in one word ("8SE") or two ("6 NE"), or all quadrants.
-TRead Direction(TWords words);
-
 // Places one after the other, joined by AND or not: "N AND NE", "OHD AND
-// DSNT W".
+// DSNT W"; a place is overhead, distant or in the vicinity, over the
+// mountains, points, a range over three words ("E THRU SW") or all
+// quadrants.
 TRead Location(TWords words);
 
-// Moving or moved and the direction, moving little, or stationary.
+// The places of a phenomenon: a place may also be points with their
+// distance in one word ("8SE") or two ("6 NE"). A number before points
+// stands for a distance only after what it locates.
+TRead PhenomenonLocation(TWords words);
+
+// Moving or moved and the direction, moving little, or stationary (MOV
+// STNRY too).
 TRead Movement(TWords words);
 
 // The rule of a height in hundreds of feet: "005: hundreds of feet".

@@ -20,12 +20,17 @@ std::string AmountRule(std::string_view digits) {
   return std::string(digits) + ": hundredths of an inch";
 }
 
-// A letter or digit, then an amount in hundredths of an inch.
+// A letter or digit, then an amount in hundredths of an inch, at most the
+// record of its period when it has one.
 TRead Amount(std::string_view word, char lead, std::size_t digits, std::string_view name,
-             std::string_view period) {
+             std::string_view period, int record_hundredths = 0) {
   if (word.size() != 1 + digits || word[0] != lead) return std::nullopt;
   const auto amount = Hundredths(word.substr(1));
   if (!amount) return std::nullopt;
+  if (record_hundredths > 0 && IsDigits(word.substr(1)) &&
+      std::stoi(std::string(word.substr(1))) > record_hundredths) {
+    return Refused(1);
+  }
   return TMatch{1, std::string(name) + " " + *amount,
                 std::string(period) + "; " + AmountRule(word.substr(1))};
 }
@@ -60,21 +65,33 @@ constexpr TShare kDayAmounts[] = {{0, 0, 30},    {1, 5, 25},
 // bad ice storm.
 constexpr TShare kIceAmounts[] = {{0, 0, 45}, {1, 3, 35}, {4, 10, 15}, {11, 50, 5}};
 
+// Whether whole number a, without leading zeros, is above b.
+bool IsAbove(const std::string& a, const std::string& b) {
+  return a.size() != b.size() ? a.size() > b.size() : a > b;
+}
+
+// The records of rain, in hundredths of an inch: about 12 inches in an
+// hour, 72 in a day, the world over; none near 30 in 3 or 6 hours.
+constexpr int kHourRecord = 1200;
+constexpr int kSixHourRecord = 3000;
+constexpr int kDayRecord = 7200;
+
 }  // namespace
 
 TRead HourlyPrecipitation(TWords words) {
-  return Amount(words[0], 'P', 4, "hourly precipitation", "P: the past hour");
+  return Amount(words[0], 'P', 4, "hourly precipitation", "P: the past hour", kHourRecord);
 }
 
 // 3 hours in the reports of 03, 09, 15 and 21 UTC, 6 in those of 00, 06,
 // 12 and 18; the group itself does not say which.
 TRead ThreeOrSixHourPrecipitation(TWords words) {
   return Amount(words[0], '6', 4, "3 or 6 hour precipitation",
-                "6: the past 3 hours in the 03, 09, 15 and 21 UTC reports, 6 in the others");
+                "6: the past 3 hours in the 03, 09, 15 and 21 UTC reports, 6 in the others",
+                kSixHourRecord);
 }
 
 TRead DayPrecipitation(TWords words) {
-  return Amount(words[0], '7', 4, "24 hour precipitation", "7: the past 24 hours");
+  return Amount(words[0], '7', 4, "24 hour precipitation", "7: the past 24 hours", kDayRecord);
 }
 
 // I1nnn, I3nnn, I6nnn: ice on a flat surface in the last 1, 3 or 6 hours.
@@ -117,6 +134,9 @@ TRead SnowIncrease(TWords words) {
     if (stroke != std::string_view::npos) {
       const auto hour = Whole(words[1].substr(0, stroke));
       const auto depth = Whole(words[1].substr(stroke + 1));
+      // Reported when the depth grew by an inch or more in the hour, so the
+      // hour's snow is at least 1 and no more than lies on the ground.
+      if (hour && depth && (hour == "0" || IsAbove(*hour, *depth))) return Refused(2);
       if (hour && depth) {
         increase = {2,
                     increase.reading + " " + WithUnit(*hour, kInches) + " in the past hour " +

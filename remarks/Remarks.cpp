@@ -18,6 +18,8 @@ TMatch ReadOne(TWords words, const TKind*& kind) {
   if (words[0].size() > kMaxWordLength) return TMatch{1, std::string(kUnread), {}};
   for (const TKind& row : Kinds()) {
     if (auto match = row.read(words)) {
+      // A kind's form holding a value no report can hold: one unread group.
+      if (match->reading == kUnread) return TMatch{match->count, std::string(kUnread), {}};
       kind = &row;
       return std::move(*match);
     }

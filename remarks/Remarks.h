@@ -43,7 +43,9 @@ struct TMatch {
 };
 
 // A kind's reader: its match at the front of words, or nothing. Never called
-// with no words.
+// with no words. A match that reads kUnread is the kind's form with a value
+// that no weather gives or the handbook rules out: its words are one unread
+// group, which no other kind may read.
 using TReader = std::optional<TMatch> (*)(TWords words);
 
 // Draws for the makers of groups. The same seed gives the same draws on

@@ -18,6 +18,12 @@ std::string TemperatureRule(std::string_view digits, const std::string& value) {
   return std::string(digits) + " is " + value;
 }
 
+// A sign digit and tenths of a degree as a number: "1015" is -15.
+int Tenths(std::string_view code) {
+  const int tenths = std::stoi(std::string(code.substr(1)));
+  return code[0] == '1' ? -tenths : tenths;
+}
+
 // 1snTTT and 2snTTT: the highest and lowest temperature of the last 6 hours.
 TRead SixHourTemperature(TWords words, char lead, std::string_view extreme) {
   const std::string_view word = words[0];
@@ -95,6 +101,9 @@ TRead HourlyTemperature(TWords words) {
   if (word.size() == 9 && word.substr(5) != "////") {
     const auto dew_point = SignedTenths(word[5], word.substr(6, 3));
     if (!dew_point) return std::nullopt;
+    // Air holds no more water than saturates it: the dew point is never
+    // above the temperature.
+    if (Tenths(word.substr(5)) > Tenths(word.substr(1, 4))) return Refused(1);
     reading += " dew point " + *dew_point;
     why += ", " + TemperatureRule(word.substr(5), *dew_point);
   }
@@ -116,6 +125,7 @@ TRead DayTemperatures(TWords words) {
   const auto maximum = SignedTenths(word[1], word.substr(2, 3));
   const auto minimum = SignedTenths(word[5], word.substr(6, 3));
   if (!maximum || !minimum) return std::nullopt;
+  if (Tenths(word.substr(1, 4)) < Tenths(word.substr(5))) return Refused(1);
   return TMatch{1,
                 "24 hour maximum temperature " + *maximum + " minimum " + *minimum + " " +
                     std::string(kCelsius.many),

@@ -1,6 +1,9 @@
 // Visibility and the sky: the visibility remarks, the ceiling, a variable
 // sky, the sky cover words and the duration of sunshine, read and drawn.
 // SPDX-License-Identifier: MIT
+#include <algorithm>
+#include <iterator>
+
 #include "Draws.h"
 #include "Families.h"
 #include "Parts.h"
@@ -8,6 +11,22 @@
 
 namespace Remarks {
 namespace {
+
+// Whether a size is a visibility that a report can hold: the automated
+// and the manual stations' reportable values, in statute miles.
+bool IsReportable(std::string_view size) {
+  constexpr std::string_view kBelowFour[] = {
+      "less than 1/4", "0",     "1/16", "1/8",   "3/16",  "1/4",   "5/16",  "3/8",   "1/2",
+      "5/8",           "3/4",   "7/8",  "1",     "1 1/8", "1 1/4", "1 3/8", "1 1/2", "1 5/8",
+      "1 3/4",         "1 7/8", "2",    "2 1/4", "2 1/2", "2 3/4", "3"};
+  if (std::find(std::begin(kBelowFour), std::end(kBelowFour), size) != std::end(kBelowFour)) {
+    return true;
+  }
+  if (!IsDigits(size)) return false;
+  // Every whole mile from 4 to 15, then steps of 5.
+  const int miles = std::stoi(std::string(size));
+  return (miles >= 4 && miles <= 15) || (miles > 15 && miles % 5 == 0);
+}
 
 // "1/2V2", "1 1/2V2", "3/4V1 1/2": a lowest and a highest size with a V
 // between, over one to three words; the highest above the lowest.
@@ -33,6 +52,7 @@ TRead VariableSize(TWords words) {
     Append(highest, words[count++]);
   }
   if (SizeValue(highest) <= SizeValue(lowest)) return std::nullopt;
+  if (!IsReportable(lowest) || !IsReportable(highest)) return Refused(count);
   return TMatch{count, "variable between " + lowest + " and " + Miles(highest),
                 "statute miles, V between the lowest and the highest"};
 }
@@ -53,6 +73,7 @@ TRead TowerOrSurfaceVisibility(TWords words) {
   if (words[0] == "SFC") where = "surface visibility";
   if (where.empty()) return std::nullopt;
   if (TRead size = Size(words.subspan(2))) {
+    if (!IsReportable(size->reading)) return Refused(2 + size->count);
     return TMatch{2 + size->count, std::string(where) + " " + Miles(size->reading),
                   size->reading + ": statute miles"};
   }
@@ -65,16 +86,19 @@ TRead Visibility(TWords words) {
   const TWords rest = words.subspan(1);
   if (!rest.empty()) {
     if (TRead variable = VariableSize(rest)) {
+      if (variable->reading == kUnread) return Refused(1 + variable->count);
       return TMatch{1 + variable->count, "visibility " + variable->reading, variable->why};
     }
     if (auto points = Points(rest[0])) {
       if (TRead size = Size(rest.subspan(1))) {
+        if (!IsReportable(size->reading)) return Refused(2 + size->count);
         return TMatch{2 + size->count, "visibility " + *points + " " + Miles(size->reading),
                       std::string(rest[0]) + ": the sector; " + size->reading + ": statute miles"};
       }
     }
     if (TRead size = Size(rest); size && size->count < rest.size()) {
       if (auto runway = Runway(rest[size->count])) {
+        if (!IsReportable(size->reading)) return Refused(2 + size->count);
         return TMatch{2 + size->count, "visibility " + Miles(size->reading) + " at " + *runway,
                       size->reading + ": statute miles; " + std::string(rest[size->count]) +
                           ": the runway of the second sensor"};
@@ -113,17 +137,20 @@ TRead Ceiling(TWords words) {
 // height, when given, after both.
 TRead SkyCover(TWords words) {
   if (words.size() < 3 || words[1] != "V" || words[2].size() != 3) return std::nullopt;
+  if (words[0].size() != 3 && words[0].size() != 6) return std::nullopt;
   const auto first = Lookup(kCovers, words[0].substr(0, 3));
   const auto second = Lookup(kCovers, words[2]);
-  if (!first || !second || *first == *second) return std::nullopt;
+  const std::string_view hhh = words[0].substr(3);
+  const auto height = hhh.empty() ? std::optional<std::string>("") : LayerHeight(hhh);
+  if (!first || !second || !height) return std::nullopt;
+  // A sky that varies varies between two amounts.
+  if (*first == *second) return Refused(3);
   std::string reading =
       "sky condition variable between " + std::string(*first) + " and " + std::string(*second);
   std::string why = "V: the layer's amount varies between the two";
-  if (words[0].size() > 3) {
-    const auto height = LayerHeight(words[0].substr(3));
-    if (!height || words[0].size() != 6) return std::nullopt;
+  if (!hhh.empty()) {
     Append(reading, *height);
-    AppendRule(why, LayerHeightRule(words[0].substr(3)));
+    AppendRule(why, LayerHeightRule(hhh));
   }
   return TMatch{3, std::move(reading), std::move(why)};
 }

@@ -2,6 +2,7 @@
 // and weather, obscurations, tornadic activity and hail, read and drawn.
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Draws.h"
@@ -35,6 +36,16 @@ std::optional<std::string> LightningTypes(std::string_view letters) {
     Append(reading, *type);
   }
   return reading;
+}
+
+// Whether a type stands twice among the letters after LTG: "ICIC".
+bool TypeTwice(std::string_view letters) {
+  for (std::size_t at = 2; at < letters.size(); at += 2) {
+    for (std::size_t before = 0; before < at; before += 2) {
+      if (letters.substr(before, 2) == letters.substr(at, 2)) return true;
+    }
+  }
+  return false;
 }
 
 // "ICCG: IC in cloud, CG cloud to ground"; nothing without types.
@@ -74,24 +85,57 @@ TRead Phenomenon(TWords words) {
   return One(WeatherPhrase(words[0]));
 }
 
+// Where a weather's chain of events stands: its last event and that
+// event's time, if it had one.
+struct TChain {
+  char last = 0;
+  std::string_view time;
+};
+
+// A time of day's minutes since midnight: "2310" is 1390.
+int MinutesOfDay(std::string_view hhmm) {
+  return ((hhmm[0] - '0') * 10 + (hhmm[1] - '0')) * 60 + (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
+}
+
+// Whether a weather's time may follow its time before: minutes alone fall
+// in the report's hour, after any earlier hour and never before an earlier
+// minute; an earlier hour and minute is out of order unless it lies 12
+// hours or more back, across midnight.
+bool RunsForward(std::string_view before, std::string_view after) {
+  if (before.empty()) return true;
+  if (after.size() == 2) return before.size() == 4 || after >= before;
+  if (before.size() == 2) return false;
+  const int back = MinutesOfDay(before) - MinutesOfDay(after);
+  return back <= 0 || back >= 12 * 60;
+}
+
 // The begin and end times after a weather or a tornadic activity: "B05E30",
-// "E1420", each B or E with its time or without one.
+// "E1420", each B or E with its time or without one. Within one weather
+// the events alternate and their times run forward; chain holds where the
+// weather stood before.
 struct TEvents {
   std::string reading;
   std::string why;
+  std::size_t timed = 0;
+  std::size_t count = 0;
 };
-std::optional<TEvents> Events(std::string_view letters) {
+std::optional<TEvents> Events(std::string_view letters, TChain& chain) {
   TEvents events;
   if (letters.empty()) return std::nullopt;
   while (!letters.empty()) {
-    if (letters[0] != 'B' && letters[0] != 'E') return std::nullopt;
-    Append(events.reading, letters[0] == 'B' ? "began" : "ended");
+    const char event = letters[0];
+    if ((event != 'B' && event != 'E') || event == chain.last) return std::nullopt;
+    chain.last = event;
+    ++events.count;
+    Append(events.reading, event == 'B' ? "began" : "ended");
     letters.remove_prefix(1);
     const std::size_t digits = std::min(letters.find_first_not_of("0123456789"), letters.size());
     if (digits > 0) {
       const std::string_view time_digits = letters.substr(0, digits);
       const auto time = Time(time_digits);
-      if (!time) return std::nullopt;
+      if (!time || !RunsForward(chain.time, time_digits)) return std::nullopt;
+      chain.time = time_digits;
+      ++events.timed;
       Append(events.reading, *time);
       AppendRule(events.why, TimeRule(time_digits));
       letters.remove_prefix(digits);
@@ -99,6 +143,10 @@ std::optional<TEvents> Events(std::string_view letters) {
   }
   return events;
 }
+
+// Whether every event has its time, or none has: a letter without its time
+// after timed ones is a cut chain.
+bool AllOrNoneTimed(std::size_t timed, std::size_t count) { return timed == 0 || timed == count; }
 
 constexpr std::string_view kEventRule = "B began, E ended";
 
@@ -155,7 +203,8 @@ TRead Lightning(TWords words) {
   Append(lightning.reading, "lightning");
   AppendRule(lightning.why, LightningTypesRule(words[count].substr(3)));
   lightning.count = count + 1;
-  AppendOptional(lightning, Location, words);
+  AppendOptional(lightning, PhenomenonLocation, words);
+  if (TypeTwice(words[count].substr(3))) return Refused(lightning.count);
   return lightning;
 }
 
@@ -163,13 +212,28 @@ TRead Lightning(TWords words) {
 TRead LocatedPhenomenon(TWords words) {
   TRead located = Phenomenon(words);
   if (!located) return std::nullopt;
-  AppendOptional(*located, Location, words);
+  AppendOptional(*located, PhenomenonLocation, words);
   AppendOptional(*located, Movement, words);
   return located;
 }
 
+// Whether a weather code is an obscuration, with a descriptor or without:
+// mist, fog, smoke, ash, dust, sand, haze or spray; snow raised by the wind
+// hides the sky as they do.
+bool IsObscuration(std::string_view code) {
+  constexpr std::string_view kObscurations[] = {"BR", "FG", "FU", "VA", "DU", "SA", "HZ", "PY"};
+  if (code.size() < 2) return false;
+  const std::string_view last = code.substr(code.size() - 2);
+  if (std::find(std::begin(kObscurations), std::end(kObscurations), last) !=
+      std::end(kObscurations)) {
+    return true;
+  }
+  return code == "BLSN" || code == "DRSN";
+}
+
 // FU BKN020, FG SCT000: a layer of an obscuring weather, its amount and
-// its height.
+// its height; at the surface a layer is at most broken, since an overcast
+// there is the sky's obscuration, not a layer.
 TRead Obscuration(TWords words) {
   if (words.size() < 2 || words[1].size() != 6) return std::nullopt;
   const auto weather = WeatherPhrase(words[0]);
@@ -178,6 +242,7 @@ TRead Obscuration(TWords words) {
   if (!weather || !cover || !height || words[0].starts_with('-') || words[0].starts_with('+')) {
     return std::nullopt;
   }
+  if (!IsObscuration(words[0]) || words[1] == "OVC000") return Refused(2);
   return TMatch{2, *weather + " layer " + std::string(*cover) + " " + *height,
                 LayerHeightRule(words[1].substr(3))};
 }
@@ -185,17 +250,22 @@ TRead Obscuration(TWords words) {
 // Begin and end times of weather, chained: "RAB05E30SNB20E55" is rain
 // began at 05 past the hour ended at 30 past the hour snow began ... A
 // weather's letters come in pairs, so a B or E after a pair starts an event,
-// never a code.
+// never a code. A weather may end and begin again after another; its chain
+// goes on where it stood.
 TRead BeginEnd(TWords words) {
   std::string_view word = words[0];
   std::string reading;
   std::string why(kEventRule);
+  std::vector<std::pair<std::string_view, TChain>> chains;
+  std::size_t timed = 0;
+  std::size_t count = 0;
   while (!word.empty()) {
     std::size_t letters = 0;
     while (letters + 2 <= word.size() && word[letters] != 'B' && word[letters] != 'E') {
       letters += 2;
     }
-    const auto weather = letters == 0 ? std::nullopt : WeatherPhrase(word.substr(0, letters));
+    const std::string_view code = word.substr(0, letters);
+    const auto weather = letters == 0 ? std::nullopt : WeatherPhrase(code);
     if (!weather || letters >= word.size()) return std::nullopt;
     word.remove_prefix(letters);
     std::size_t events_end = 0;
@@ -204,13 +274,19 @@ TRead BeginEnd(TWords words) {
       if (c != 'B' && c != 'E' && (c < '0' || c > '9')) break;
       ++events_end;
     }
-    const auto events = Events(word.substr(0, events_end));
+    auto chain = std::find_if(chains.begin(), chains.end(),
+                              [code](const auto& held) { return held.first == code; });
+    if (chain == chains.end()) chain = chains.insert(chains.end(), {code, TChain{}});
+    const auto events = Events(word.substr(0, events_end), chain->second);
     if (!events) return std::nullopt;
+    timed += events->timed;
+    count += events->count;
     Append(reading, *weather);
     Append(reading, events->reading);
     AppendRule(why, events->why);
     word.remove_prefix(events_end);
   }
+  if (!AllOrNoneTimed(timed, count)) return std::nullopt;
   return TMatch{1, std::move(reading), std::move(why)};
 }
 
@@ -228,16 +304,29 @@ TRead TornadicActivity(TWords words) {
   if (name.empty()) return std::nullopt;
   TMatch activity{count, std::string(name), {}};
   if (count < words.size()) {
-    if (const auto events = Events(words[count])) {
+    TChain chain;
+    if (const auto events = Events(words[count], chain);
+        events && AllOrNoneTimed(events->timed, events->count)) {
       Append(activity.reading, events->reading);
       activity.why = std::string(kEventRule);
       AppendRule(activity.why, events->why);
       ++activity.count;
     }
   }
-  AppendOptional(activity, Location, words);
+  AppendOptional(activity, PhenomenonLocation, words);
   AppendOptional(activity, Movement, words);
   return activity;
+}
+
+// The largest hailstones on record are about 8 inches across.
+constexpr double kLargestHail = 8;
+
+// Whether a size is a hailstone's: 1/4 inch steps, up to the largest on
+// record.
+bool IsHailSize(const std::string& size) {
+  const double quarters = SizeValue(size) * 4;
+  return size.find("less") == std::string::npos && quarters >= 1 &&
+         quarters == static_cast<int>(quarters) && SizeValue(size) <= kLargestHail;
 }
 
 // GR with a size: the largest hailstones, in inches.
@@ -245,6 +334,7 @@ TRead Hailstones(TWords words) {
   if (words[0] != "GR") return std::nullopt;
   TRead size = words.size() > 1 ? Size(words.subspan(1)) : std::nullopt;
   if (!size) return std::nullopt;
+  if (!IsHailSize(size->reading)) return Refused(1 + size->count);
   return TMatch{1 + size->count, "largest hailstones " + WithUnit(size->reading, kInches),
                 size->reading + ": inches"};
 }
@@ -420,5 +510,125 @@ std::vector<TTableEntry> LightningFrequencies() {
 }
 
 std::vector<TTableEntry> LightningTypes() { return TableEntries(kLightningTypes); }
+
+namespace {
+
+// A cloud type's figure in the international tables: its short form, for
+// the reading to fit the answer's label, and its full description.
+struct TCloudType {
+  std::string_view short_form;
+  std::string_view description;
+};
+using TCloudTable = std::array<TCloudType, 10>;
+
+constexpr TCloudTable kLowClouds = {{
+    {"none", "no low clouds"},
+    {"fair weather cumulus", "cumulus of fair weather (humilis or fractus)"},
+    {"towering cumulus", "towering cumulus (mediocris or congestus)"},
+    {"cumulonimbus without anvil", "cumulonimbus without anvil (calvus)"},
+    {"stratocumulus from cumulus", "stratocumulus from spreading cumulus"},
+    {"stratocumulus", "stratocumulus not from cumulus"},
+    {"stratus", "stratus (nebulosus or fractus)"},
+    {"bad weather fractus", "ragged stratus or cumulus of bad weather (fractus)"},
+    {"cumulus and stratocumulus", "cumulus and stratocumulus at different levels"},
+    {"cumulonimbus with anvil", "cumulonimbus with anvil (capillatus)"},
+}};
+
+constexpr TCloudTable kMiddleClouds = {{
+    {"none", "no middle clouds"},
+    {"thin altostratus", "thin altostratus (translucidus)"},
+    {"thick altostratus", "thick altostratus or nimbostratus"},
+    {"thin altocumulus", "thin altocumulus at one level"},
+    {"altocumulus patches", "patches of thin altocumulus, changing"},
+    {"altocumulus bands", "thin altocumulus in bands, spreading"},
+    {"altocumulus from cumulus", "altocumulus from spreading cumulus"},
+    {"altocumulus layers", "altocumulus in layers, or with altostratus or nimbostratus"},
+    {"altocumulus castellanus", "altocumulus with turrets or tufts (castellanus or floccus)"},
+    {"chaotic altocumulus", "altocumulus of a chaotic sky"},
+}};
+
+constexpr TCloudTable kHighClouds = {{
+    {"none", "no high clouds"},
+    {"cirrus filaments", "cirrus filaments (fibratus or uncinus), not spreading"},
+    {"dense cirrus", "dense cirrus in patches, or tufted (spissatus, castellanus, floccus)"},
+    {"anvil cirrus", "dense cirrus from a cumulonimbus (spissatus cumulonimbogenitus)"},
+    {"spreading cirrus", "cirrus hooks or filaments spreading over the sky"},
+    {"low cirrostratus", "cirrus and cirrostratus spreading, below 45 degrees"},
+    {"high cirrostratus", "cirrus and cirrostratus spreading, above 45 degrees"},
+    {"cirrostratus whole sky", "cirrostratus covering the whole sky"},
+    {"cirrostratus", "cirrostratus not spreading, not covering the sky"},
+    {"cirrocumulus", "cirrocumulus alone or predominant"},
+}};
+
+constexpr std::string_view kNotSeen = "not seen";
+
+}  // namespace
+
+// 8/CLCMCH: the predominant low, middle and high cloud, each a figure of
+// its table; / a class hidden above an overcast, so every class above it
+// is hidden too.
+TRead CloudTypes(TWords words) {
+  const std::string_view word = words[0];
+  if (word.size() != 5 || !word.starts_with("8/")) return std::nullopt;
+  const std::string_view figures = word.substr(2);
+  if (figures.find_first_not_of("0123456789/") != std::string_view::npos) return std::nullopt;
+  const std::size_t hidden = figures.find('/');
+  if (hidden != std::string_view::npos && figures.find_first_not_of('/', hidden) != figures.npos) {
+    return Refused(1);
+  }
+  constexpr std::array<std::pair<std::string_view, const TCloudTable*>, 3> kClasses = {
+      {{"low", &kLowClouds}, {"middle", &kMiddleClouds}, {"high", &kHighClouds}}};
+  std::string reading = "cloud types";
+  std::string why = "8/ then the low, middle and high cloud figures: ";
+  for (std::size_t at = 0; at < kClasses.size(); ++at) {
+    const auto& [name, table] = kClasses[at];
+    const char figure = figures[at];
+    Append(reading, name);
+    if (at > 0) why += ", ";
+    why += figure;
+    if (figure == '/') {
+      Append(reading, kNotSeen);
+      why += " " + std::string(name) + " clouds not seen" +
+             (at == 0 ? ", the sky hidden" : " above an overcast");
+      continue;
+    }
+    const TCloudType& type = (*table)[static_cast<std::size_t>(figure - '0')];
+    Append(reading, type.short_form);
+    why += " " + std::string(type.description);
+  }
+  return TMatch{1, std::move(reading), std::move(why)};
+}
+
+namespace {
+
+// A figure of a table, drawn by weights that favour the common clouds.
+char DrawnFigure(TDraw& draw, const int (&weights)[10]) {
+  int total = 0;
+  for (const int weight : weights) total += weight;
+  int roll = draw.Between(0, total - 1);
+  for (int figure = 0; figure < 10; ++figure) {
+    roll -= weights[figure];
+    if (roll < 0) return static_cast<char>('0' + figure);
+  }
+  return '0';
+}
+
+}  // namespace
+
+// Low, middle and high as the sky gives them: an overcast of stratus,
+// stratocumulus, fractus or thick altostratus hides what is above it; a
+// cumulonimbus with an anvil often leaves its dense cirrus above.
+std::string MakeCloudTypes(TDraw& draw) {
+  constexpr int kLowWeights[10] = {20, 10, 5, 2, 6, 12, 10, 6, 8, 4};
+  constexpr int kMiddleWeights[10] = {30, 8, 8, 10, 3, 3, 3, 10, 4, 1};
+  constexpr int kHighWeights[10] = {35, 15, 10, 2, 5, 2, 2, 4, 4, 2};
+  const char low = DrawnFigure(draw, kLowWeights);
+  const bool low_overcast = (low == '5' || low == '6' || low == '7') && draw.Chance(40);
+  if (low_overcast) return Led("8/", std::string(1, low) + "//");
+  const char middle = DrawnFigure(draw, kMiddleWeights);
+  if (middle == '2' && draw.Chance(60)) return Led("8/", std::string{low, middle, '/'});
+  const char high = low == '9' && draw.Chance(50) ? '3' : DrawnFigure(draw, kHighWeights);
+  return Led("8/", std::string{low, middle, high});
+}
 
 }  // namespace Remarks

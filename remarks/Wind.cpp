@@ -1,6 +1,7 @@
 // The wind groups: peak wind, wind shift and frontal passage, read and
 // drawn.
 // SPDX-License-Identifier: MIT
+#include <string>
 #include <vector>
 
 #include "Draws.h"
@@ -12,7 +13,7 @@ namespace Remarks {
 namespace {
 
 // dddff(f)/(hh)mm: a direction in tens of degrees from 010 to 360, the
-// speed, then the time.
+// speed in knots, then the time.
 TRead PeakWindValue(std::string_view value) {
   const std::size_t stroke = value.find('/');
   if (stroke != 5 && stroke != 6) return std::nullopt;
@@ -23,7 +24,11 @@ TRead PeakWindValue(std::string_view value) {
   if (!IsDigits(wind) || !time || direction[2] != '0' || direction < "010" || direction > "360") {
     return std::nullopt;
   }
-  const std::string speed = *Whole(wind.substr(3));
+  const std::string_view knots = wind.substr(3);
+  // Only a peak above 25 knots is reported; a third digit only from 100.
+  const int speed_knots = std::stoi(std::string(knots));
+  if (speed_knots < 26 || (knots.size() == 3 && speed_knots < 100)) return Refused(0);
+  const std::string speed = *Whole(knots);
   return TMatch{0, std::string(direction) + " at " + speed + " occurred " + *time,
                 std::string(direction) + ": degrees true; " + std::string(wind.substr(3)) +
                     ": knots; " + TimeRule(time_digits)};
@@ -35,6 +40,7 @@ TRead PeakWind(TWords words) {
   if (words.size() < 2 || words[0] != "PK" || words[1] != "WND") return std::nullopt;
   if (words.size() > 2) {
     if (TRead value = PeakWindValue(words[2])) {
+      if (value->reading == kUnread) return Refused(3);
       return TMatch{3, "peak wind " + value->reading, std::move(value->why)};
     }
   }

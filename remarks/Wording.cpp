@@ -36,6 +36,7 @@ constexpr std::array<TDescriptor, 8> kDescriptors = {{
     {"BC", "patches", "FG", false},
     {"DR", "low drifting", "DUSASN", false},
     {"BL", "blowing", "DUSASNPY", false},
+    // Automated stations add unknown precipitation to the handbook's lists.
     {"SH", "showers", "RASNPLGSGRUP", true},
     {"TS", "thunderstorm", "RASNPLGSGRUP", true},
     {"FZ", "freezing", "FGDZRAUP", false},
@@ -48,13 +49,17 @@ const TDescriptor* DescriptorOf(std::string_view code) {
   return nullptr;
 }
 
-// Whether the descriptor may describe the phenomenon; its list holds codes
-// of two letters, so only a match at an even place counts.
-bool Describes(const TDescriptor& descriptor, std::string_view phenomenon) {
-  for (std::size_t at = 0; at < descriptor.phenomena.size(); at += 2) {
-    if (descriptor.phenomena.substr(at, 2) == phenomenon) return true;
+// Whether codes, two letters each, hold code.
+bool Holds(std::string_view codes, std::string_view code) {
+  for (std::size_t at = 0; at < codes.size(); at += 2) {
+    if (codes.substr(at, 2) == code) return true;
   }
   return false;
+}
+
+// Whether the descriptor may describe the phenomenon.
+bool Describes(const TDescriptor& descriptor, std::string_view phenomenon) {
+  return Holds(descriptor.phenomena, phenomenon);
 }
 
 // The phenomena by their families, as a learner looks them up.
@@ -94,16 +99,37 @@ std::string StripLeadingZeros(std::string_view digits) {
   return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
 }
 
-// Whether an intensity may stand before the phenomena: precipitation, or a
-// sand or dust storm, takes one; an obscuration does not.
-bool TakesIntensity(std::string_view codes) {
-  constexpr std::string_view kTakers = "DZRASNSGICPLGRGSUPSSDS";
+constexpr std::string_view kPrecipitationCodes = "DZRASNSGICPLGRGSUP";
+
+// Up to three types of precipitation, none twice, or one obscuration or
+// other phenomenon alone.
+bool IsOnePhenomenonOrPrecipitation(std::string_view codes) {
   for (std::size_t at = 0; at < codes.size(); at += 2) {
-    for (std::size_t taker = 0; taker < kTakers.size(); taker += 2) {
-      if (codes.substr(at, 2) == kTakers.substr(taker, 2)) return true;
-    }
+    const std::string_view code = codes.substr(at, 2);
+    if (Holds(codes.substr(0, at), code)) return false;
+    if (!Holds(kPrecipitationCodes, code) && codes.size() > 2) return false;
   }
-  return false;
+  return codes.size() <= 6;
+}
+
+// Whether an intensity may stand before the phenomena: precipitation that
+// is measured by its rate takes one, except when it is blown or drifting;
+// a sand or dust storm is moderate or heavy, never light.
+bool TakesIntensity(const TDescriptor* descriptor, std::string_view codes,
+                    std::string_view intensity) {
+  if (descriptor && (descriptor->code == "BL" || descriptor->code == "DR")) return false;
+  for (std::size_t at = 0; at < codes.size(); at += 2) {
+    if (Holds("DZRASNSGPL", codes.substr(at, 2))) return true;
+  }
+  return intensity == "heavy" && (codes == "SS" || codes == "DS");
+}
+
+// What VC may stand before: a storm, fog, showers of no stated kind, whirls,
+// blowing dust, sand or snow, a sand or dust storm.
+bool InVicinityList(std::string_view code) {
+  constexpr std::array<std::string_view, 9> kNearby = {"TS",   "FG",   "SH", "PO", "BLDU",
+                                                       "BLSA", "BLSN", "SS", "DS"};
+  return std::find(kNearby.begin(), kNearby.end(), code) != kNearby.end();
 }
 
 // How a descriptor joins the phenomena after it: "rain showers",
@@ -253,35 +279,41 @@ std::optional<std::string> WeatherPhrase(std::string_view code) {
   if (code == "+FC") return "tornado or waterspout";
   std::string_view intensity;
   if (const auto word = Lookup(kIntensities, code.substr(0, 1))) intensity = *word;
-  if (!intensity.empty()) {
-    code.remove_prefix(1);
-    if (code.empty()) return std::string(intensity) + " intensity";
-  }
+  if (!intensity.empty()) code.remove_prefix(1);
   const bool vicinity = code.starts_with("VC");
-  if (vicinity) code.remove_prefix(2);
+  if (vicinity) {
+    code.remove_prefix(2);
+    if (!intensity.empty() || !InVicinityList(code)) return std::nullopt;
+  }
   if (code.empty() || code.size() % 2 != 0) return std::nullopt;
 
   const TDescriptor* descriptor = DescriptorOf(code.substr(0, 2));
   if (descriptor) code.remove_prefix(2);
   const std::string_view phenomena_codes = code;
+  if (!IsOnePhenomenonOrPrecipitation(phenomena_codes)) return std::nullopt;
   std::string phenomena;
   for (; !code.empty(); code.remove_prefix(2)) {
-    auto phenomenon = PhenomenonWord(code.substr(0, 2));
-    if (!phenomenon || (descriptor && !Describes(*descriptor, code.substr(0, 2)))) {
-      return std::nullopt;
-    }
+    const std::string_view two = code.substr(0, 2);
+    auto phenomenon = PhenomenonWord(two);
+    if (!phenomenon || (descriptor && !Describes(*descriptor, two))) return std::nullopt;
+    // Spray is coded only as it is blown.
+    if (two == "PY" && !descriptor) return std::nullopt;
     // Dust alone is widespread dust; blown or drifting, it is just dust.
-    if (descriptor && code.starts_with("DU")) phenomenon = "dust";
+    if (descriptor && two == "DU") phenomenon = "dust";
     Append(phenomena, phenomena.empty() ? "" : "and");
     Append(phenomena, *phenomenon);
   }
   if (descriptor && phenomena.empty() && !descriptor->alone) return std::nullopt;
-  if (!intensity.empty()) {
-    if (!TakesIntensity(phenomena_codes)) return std::nullopt;
-    phenomena = std::string(intensity) + " " + phenomena;
+  if (!intensity.empty() && !TakesIntensity(descriptor, phenomena_codes, intensity)) {
+    return std::nullopt;
   }
+  // The intensity belongs to the precipitation and is spoken first: "light
+  // freezing rain", "light rain showers", "thunderstorm with light rain".
+  const bool storm = descriptor && descriptor->code == "TS";
+  if (storm && !intensity.empty()) phenomena = std::string(intensity) + " " + phenomena;
   std::string phrase = descriptor ? DescribedPhrase(*descriptor, phenomena) : phenomena;
   if (phrase.empty()) return std::nullopt;
+  if (!storm && !intensity.empty()) phrase = std::string(intensity) + " " + phrase;
   if (vicinity) phrase += " in the vicinity";
   return phrase;
 }

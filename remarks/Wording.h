@@ -108,11 +108,16 @@ std::optional<std::string> SizeWord(std::string_view word);
 // "1 1/2" is 1.5, "M1/4" a little below 0.25.
 double SizeValue(std::string_view size);
 
-// A weather code, intensity and vicinity included: "-SHRA" is "light rain
-// showers", "VCTS" is "thunderstorm in the vicinity", "+FC" is "tornado or
+// A weather code, intensity and vicinity included, built as the present
+// weather is: "-FZRA" is "light freezing rain", "-SHRA" "light rain
+// showers", "VCTS" "thunderstorm in the vicinity", "+FC" "tornado or
 // waterspout". A descriptor goes only with the phenomena it can describe
-// (SH with RA, SN, PL, GS, GR and UP; MI, PR and BC with FG ...); TS and SH
-// also stand alone.
+// (SH with RA, SN, PL, GS, GR and UP; MI, PR and BC with FG ...); TS and SH also
+// stand alone. An intensity goes only with precipitation that is not blown
+// or drifting, or a heavy sand or dust storm; VC only before a storm, fog,
+// showers, whirls, blowing dust, sand or snow, or a sand or dust storm; up
+// to three types of precipitation, none twice, or one other phenomenon; a
+// sign alone is no weather.
 std::optional<std::string> WeatherPhrase(std::string_view code);
 
 // Appends words to text with one space between.

@@ -108,7 +108,11 @@ TEST(WordingTest, ValuesDecodeToTheirDigits) {
       {"descriptor alone with intensity", Remarks::WeatherPhrase("+SH"), std::nullopt},
       {"odd letters", Remarks::WeatherPhrase("RAS"), std::nullopt},
       {"tornado", Remarks::WeatherPhrase("+FC"), "tornado or waterspout"},
-      {"intensity alone", Remarks::WeatherPhrase("-"), "light intensity"},
+      {"intensity alone", Remarks::WeatherPhrase("-"), std::nullopt},
+      // The intensity first, as the plain words of the present weather run.
+      {"light freezing rain", Remarks::WeatherPhrase("-FZRA"), "light freezing rain"},
+      {"heavy freezing drizzle", Remarks::WeatherPhrase("+FZDZ"), "heavy freezing drizzle"},
+      {"light rain showers", Remarks::WeatherPhrase("-SHRA"), "light rain showers"},
       // Units: singular after 1 and after a fraction below 1.
       {"one", Remarks::WithUnit("1", Remarks::kInches), "1 inch"},
       {"a decimal one", Remarks::WithUnit("1.0", Remarks::kInches), "1.0 inches"},
