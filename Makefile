@@ -164,7 +164,7 @@ screenshot: build
 # one left, would not lead the removal into this machine's /proc or /dev.
 DEB_TOOLS_OUTPUT := obj-* debian/.debhelper debian/ktw52 debian/ktw52-dbgsym debian/tmp debian/files \
   debian/*.substvars debian/debhelper-build-stamp debian/*.debhelper.log
-clean:
+clean: remove-testbed
 	rm -rf --one-file-system $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD) \
 	  $(DEB_TOOLS_OUTPUT)
 
@@ -178,11 +178,12 @@ clean:
 # is then held to what the Help box says of the player's guide (package_test.sh
 # deb): the Debian tools' treatment of documents is seen only in the package.
 DEB_SOURCE := $(DEB_BUILD)/ktw52
-.PHONY: deb deb-lintian deb-autopkgtest
+.PHONY: deb deb-lintian deb-autopkgtest remove-testbed
 deb: test-deps
 	$(call install-missing,$(DEB_PACKAGES))
 	@git rev-parse --is-inside-work-tree >/dev/null 2>&1 || \
 	  { echo "make deb copies the files git knows of: run it in a git checkout"; exit 2; }
+	bash tests/package/testbed_test.sh --remove $(DEB_BUILD)/testbed
 	rm -rf --one-file-system $(DEB_BUILD)
 	mkdir -p $(DEB_SOURCE)
 	git ls-files -z --cached --others --exclude-standard | \
@@ -205,6 +206,12 @@ deb-lintian: deb
 deb-autopkgtest: deb
 	$(call install-missing,$(TESTBED_PACKAGES))
 	bash tests/package/testbed_test.sh $(DEB_BUILD)/ktw52_*.deb $(DEB_BUILD)/ktw52_*.dsc $(DEB_BUILD)/testbed
+
+# A testbed that a killed run left, in DEB_BUILD/testbed or in the folder of
+# its own that it names there (where the checkout's path holds a blank or a
+# character a shell reads), removed before DEB_BUILD goes.
+remove-testbed:
+	bash tests/package/testbed_test.sh --remove $(DEB_BUILD)/testbed
 
 # make bench: builds the benchmarks (Release, in build-bench/) and runs them;
 # they print every figure with its ratio against the baselines of the same run.
