@@ -15,9 +15,12 @@ RUN_PACKAGES  := cmake make g++ qt6-base-dev libqt6svg6 fonts-liberation
 # with Orca itself.
 # GLib's gio launch starts the installed desktop entry as a desktop does, on
 # a D-Bus session of its own. dpkg-parsechangelog, dpkg's reader of
-# debian/changelog, checks the metainfo's releases made from it.
+# debian/changelog, checks the metainfo's releases made from it. dbus-x11's
+# dbus-launch, which starts a session bus on demand where none is named, is
+# there so that the quiz is seen to start none.
 TEST_PACKAGES := libgtest-dev clang clang-format libclang-rt-14-dev desktop-file-utils appstream man-db \
-  libglib2.0-bin xvfb xauth x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi orca dpkg-dev
+  libglib2.0-bin xvfb xauth x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi orca dpkg-dev \
+  dbus-x11
 # make deb builds with the Debian tools and runs the package's tests, so it
 # takes the test packages as well; these are the Debian tools themselves.
 DEB_PACKAGES  := debhelper lintian
@@ -134,16 +137,30 @@ install: configure
 # place, make install or cmake --install alike, as CMake listed them in the
 # manifest it writes at each install, then the project's own folders (those
 # named ktw52) once they are empty; the prefix's shared folders (bin,
-# share/man/man1, ...) stay. CMake lists the files without DESTDIR, so a
-# staged install is undone with the same DESTDIR.
+# share/man/man1, ...) stay. CMake lists the files without DESTDIR, which
+# the install records beside the manifest: a staged install is undone only
+# with the same DESTDIR, and an install into the prefix itself only without
+# one; otherwise make uninstall refuses and removes nothing.
 INSTALL_MANIFEST ?= $(BUILD)/install_manifest.txt
 .PHONY: uninstall
 uninstall:
 	@[ -f "$(INSTALL_MANIFEST)" ] || \
 	  { echo "$(INSTALL_MANIFEST) not found: no install from $(BUILD) to undo"; exit 2; }
-	@while IFS= read -r file || [ -n "$$file" ]; do \
+	@record="$(INSTALL_MANIFEST).destdir"; \
+	[ -f "$$record" ] || \
+	  { echo "$$record not found: install again, then make uninstall undoes it"; exit 2; }; \
+	staged=$$(cat -- "$$record" && printf x) && staged=$${staged%x}; \
+	if [ "$${DESTDIR-}" != "$$staged" ]; then \
+	  if [ -n "$$staged" ]; then \
+	    echo "the last install from $(BUILD) was staged under DESTDIR='$$staged': only make uninstall DESTDIR='$$staged' undoes it"; \
+	  else \
+	    echo "the last install from $(BUILD) went into its prefix, not under DESTDIR='$$DESTDIR': make uninstall without DESTDIR undoes it"; \
+	  fi; \
+	  exit 2; \
+	fi; \
+	while IFS= read -r file || [ -n "$$file" ]; do \
 	  [ -n "$$file" ] || continue; \
-	  file="$(DESTDIR)$$file"; \
+	  file="$$staged$$file"; \
 	  if [ -e "$$file" ] || [ -L "$$file" ]; then rm -f -- "$$file" && echo "removed $$file"; fi; \
 	  folder=$$(dirname -- "$$file"); \
 	  case "$$folder" in */ktw52) rmdir --ignore-fail-on-non-empty -- "$$folder" 2>/dev/null || true ;; esac; \
@@ -166,7 +183,7 @@ screenshot: configure
 # one left, would not lead the removal into this machine's /proc or /dev.
 DEB_TOOLS_OUTPUT := obj-* debian/.debhelper debian/ktw52 debian/ktw52-dbgsym debian/tmp debian/files \
   debian/*.substvars debian/debhelper-build-stamp debian/*.debhelper.log
-clean:
+clean: remove-testbed
 	rm -rf --one-file-system $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(DEB_BUILD) \
 	  $(DEB_TOOLS_OUTPUT)
 
@@ -180,11 +197,12 @@ clean:
 # is then held to what the Help box says of the player's guide (package_test.sh
 # deb): the Debian tools' treatment of documents is seen only in the package.
 DEB_SOURCE := $(DEB_BUILD)/ktw52
-.PHONY: deb deb-lintian deb-autopkgtest
+.PHONY: deb deb-lintian deb-autopkgtest remove-testbed
 deb: test-deps
 	$(call install-missing,$(DEB_PACKAGES))
 	@git rev-parse --is-inside-work-tree >/dev/null 2>&1 || \
 	  { echo "make deb copies the files git knows of: run it in a git checkout"; exit 2; }
+	bash tests/package/testbed_test.sh --remove $(DEB_BUILD)/testbed
 	rm -rf --one-file-system $(DEB_BUILD)
 	mkdir -p $(DEB_SOURCE)
 	git ls-files -z --cached --others --exclude-standard | \
@@ -207,6 +225,12 @@ deb-lintian: deb
 deb-autopkgtest: deb
 	$(call install-missing,$(TESTBED_PACKAGES))
 	bash tests/package/testbed_test.sh $(DEB_BUILD)/ktw52_*.deb $(DEB_BUILD)/ktw52_*.dsc $(DEB_BUILD)/testbed
+
+# A testbed that a killed run left, in DEB_BUILD/testbed or in the folder of
+# its own that it names there (where the checkout's path holds a blank or a
+# character a shell reads), removed before DEB_BUILD goes.
+remove-testbed:
+	bash tests/package/testbed_test.sh --remove $(DEB_BUILD)/testbed
 
 # make bench: builds the benchmarks (Release, in build-bench/) and runs them;
 # they print every figure with its ratio against the baselines of the same run.

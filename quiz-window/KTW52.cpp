@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -199,6 +200,18 @@ std::string DisplayNamed(const QCommandLineParser& parser, const TOptions& optio
   return text;
 }
 
+// With no session bus named, neither in DBUS_SESSION_BUS_ADDRESS nor as the
+// user's bus in XDG_RUNTIME_DIR, D-Bus starts one on demand through the X
+// server (dbus-launch) the first time Qt asks for it (its accessibility
+// bridge does), and that bus outlives the quiz. An address of no known kind
+// keeps it from starting one; a desktop session's bus is found as before.
+void StartNoSessionBus() {
+  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+  const std::string runtime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
+  if (!runtime.empty() && std::filesystem::exists(runtime + "/bus")) return;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 // While the application object is made, Qt's messages are held back: when
 // the display cannot be opened, whatever the cause (an unreachable display,
 // an unknown platform plugin), Qt ends the program with a fatal message and
@@ -267,6 +280,7 @@ int main(int argc, char** argv) {
     return kExitNoDisplay;
   }
 
+  StartNoSessionBus();
   std::optional<TStartUpMessages> start_up(DisplayNamed(parser, options));
   forms::TApplication application(argc, argv);
   start_up.reset();

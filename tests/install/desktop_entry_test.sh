@@ -7,9 +7,11 @@
 # held to desktop-file-validate and launched by GLib's own launcher, gio
 # launch, which runs the entry's Exec as a desktop does (but for a prefix
 # with a %, which GLib does not take; see its row), and its action "Fresh
-# values" by GLib's launch of an action, which gio launch cannot start. A
-# stand-in that tells what it was given takes the program's place behind the
-# tree's real launcher.
+# values" by GLib's launch of an action, which gio launch cannot start;
+# installs into prefixes the entry cannot hold (bytes that are not UTF-8,
+# control characters) are refused before they install anything. A stand-in
+# that tells what it was given takes the program's place behind the tree's
+# real launcher.
 # SPDX-License-Identifier: MIT
 #
 # Arguments: CMAKE BUILD_DIR APP_ID SOURCE_DIR LAUNCH_ACTION
@@ -201,6 +203,27 @@ check_install gio 'the reserved characters' $'a b$c\'d"e`f~g|h&i*j?k#l(m)n<o>p\n
 # entry whose program's name holds a % for one whose program is missing. The
 # entry is as a desktop reads it, so here its words are run.
 check_install words 'a percent sign' 'ktw52 100%' '"$work/ktw52 100%%/bin/KTW52" --installed-set'
+
+# check_refused NAME FOLDER: an install into $work/FOLDER, a prefix the
+# entry cannot hold, is refused before any file is installed, with a message
+# that says why in nothing but printable ASCII.
+check_refused() {
+  local name=$1 prefix=$work/$2 said
+  said=$("$cmake" --install "$build" --component Unspecified --prefix "$prefix" 2>&1) &&
+    fail "$name: the install into a prefix the entry cannot hold succeeded"
+  # CMake wraps the message's lines.
+  [[ $(tr -s ' \n' '  ' <<<"$said") == *"Cannot install into this prefix"*"$3"* ]] ||
+    fail "$name: the install said: $said"
+  if LC_ALL=C grep -q $'[^\t -~]' <<<"$said"; then
+    fail "$name: the message holds a raw control or byte: $(printf %q "$said")"
+  fi
+  [ ! -e "$prefix" ] || fail "$name: the refused install left $(find "$prefix" | head -3)"
+}
+check_refused 'a byte that is no UTF-8' $'ktw52\xff' 'the byte 0xff'
+check_refused 'a UTF-8 character cut short' $'ktw52\xc3' 'the byte 0xc3'
+check_refused 'an encoded surrogate' $'ktw52\xed\xa0\x80' 'the byte 0xed'
+check_refused 'an escape sequence' $'ktw52\e]0;title\a' 'the control character 0x1b'
+check_refused 'a delete' $'ktw52\x7f' 'the control character 0x7f'
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures checks failed"

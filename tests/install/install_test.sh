@@ -167,6 +167,45 @@ said=$(make -s -C "$src" uninstall INSTALL_MANIFEST="$work/no-manifest.txt" 2>&1
   fail "make uninstall without a manifest succeeded: $said"
 [[ $said == *"no-manifest.txt not found"* ]] || fail "make uninstall without a manifest said: $said"
 
+# make uninstall undoes only what the last install put in place: a staged
+# install's manifest lists the prefix's paths, and is undone only under its
+# DESTDIR, an install into the prefix itself only without one; asked
+# otherwise, make uninstall refuses and every file stays.
+# uninstall_refused NAME WANTED MAKE-ARGUMENT...: make uninstall with the
+# arguments fails, saying WANTED, and $work/prefix and $work/staged keep their files.
+uninstall_refused() {
+  local name=$1 wanted=$2 said
+  shift 2
+  said=$(make -s -C "$src" uninstall INSTALL_MANIFEST="$manifest" "$@" 2>&1) &&
+    fail "$name: make uninstall did not refuse: $said"
+  [[ $said == *"$wanted"* ]] || fail "$name: make uninstall said: $said"
+  for tree in "$work/prefix" "$work/staged$work/prefix"; do
+    for file in "${files[@]}"; do
+      [ -f "$tree/$file" ] || fail "$name: $tree/$file is gone"
+    done
+  done
+}
+install_into "$work/prefix" || fail "install into $work/prefix"
+DESTDIR=$work/staged install_into "$work/prefix" || fail "staged install into $work/prefix"
+uninstall_refused "a staged install, no DESTDIR" "only make uninstall DESTDIR='$work/staged' undoes it"
+uninstall_refused "a staged install, another DESTDIR" "DESTDIR='$work/staged'" DESTDIR="$work/other"
+mv "$manifest.destdir" "$work/record"
+uninstall_refused "a manifest with no record of its DESTDIR" "not found: install again" \
+  DESTDIR="$work/staged"
+mv "$work/record" "$manifest.destdir"
+said=$(make -s -C "$src" uninstall INSTALL_MANIFEST="$manifest" DESTDIR="$work/staged" 2>&1) ||
+  fail "make uninstall of the staged install: $said"
+left=$(find "$work/staged" -type f)
+[ -z "$left" ] || fail "make uninstall of the staged install left: $left"
+install_into "$work/prefix" || fail "install into $work/prefix again"
+mkdir -p "$work/staged$work/prefix"
+cp -a "$work/prefix/." "$work/staged$work/prefix/"
+uninstall_refused "an install into the prefix, a DESTDIR" "went into its prefix" DESTDIR="$work/staged"
+said=$(make -s -C "$src" uninstall INSTALL_MANIFEST="$manifest" 2>&1) ||
+  fail "make uninstall of the install into the prefix: $said"
+left=$(find "$work/prefix" -type f)
+[ -z "$left" ] || fail "make uninstall of the install into the prefix left: $left"
+
 install_into "$work/tree" || fail "install into $work/tree"
 check_tree "" "$work/tree"
 

@@ -5,26 +5,53 @@
 # file of its own behind and no other file changed, then autopkgtest runs the
 # package's tests (debian/tests) against it as installed. The testbed is a
 # chroot that debootstrap makes from the Debian 12 entries of this machine's
-# own apt sources, read from them at run time; its mounts live in a mount
-# namespace of the run's own, which the kernel takes away with the run,
-# however it ends. make deb-autopkgtest runs this, as root.
+# own apt sources, read from them at run time; the run lives in a PID and a
+# mount namespace of its own, so that its processes and the testbed's mounts
+# end with it, however it ends. make deb-autopkgtest runs this, as root.
 # SPDX-License-Identifier: MIT
 #
-# Arguments: PACKAGE.deb SOURCE.dsc WORK, WORK a folder that does not exist
-# yet: the testbed is made in it, and it is removed at the end.
+# Arguments: PACKAGE.deb SOURCE.dsc WORK, WORK a folder of the run's own: a
+# testbed a run killed earlier left there is removed, the testbed is made in
+# it, and it is removed at the end. Where WORK's path holds a character that
+# autopkgtest or a shell would read (a blank, a quote, ...), the testbed is
+# made in a folder of a safe name in TMPDIR (or /var/tmp) instead, which
+# WORK/elsewhere names until it is gone.
+# --remove WORK: removes what a run killed at once left in WORK and in the
+# folder it names (make clean and make deb do this).
 set -eu
 export LC_ALL=C
-deb=$1 dsc=$2 work=$3
-testbed=$work/root
 
 fail() {
   echo "FAIL: $*"
   exit 1
 }
 
-# In the run's mount namespace: the steps, with the testbed's mounts undone
-# at the end, though the namespace's end would undo them too.
-if [ "${KTW52_IN_TESTBED_NAMESPACE:-}" = yes ]; then
+# safe PATH: PATH holds nothing but letters, digits and / . _ -, so no tool
+# that splits or quotes it can read it as another.
+safe() {
+  [[ $1 != *[!A-Za-z0-9/._-]* ]]
+}
+
+# remove_run WORK: WORK, and the testbed elsewhere that it names, gone. The
+# named folder is removed only if it is one this script makes.
+remove_run() {
+  local work=$1 place
+  if [ -f "$work/elsewhere" ]; then
+    place=$(cat "$work/elsewhere")
+    if [[ $place == /*/ktw52-testbed.?????? && $place != */../* ]] && safe "$place"; then
+      rm -rf --one-file-system "$place"
+    else
+      fail "$work/elsewhere names '$place', which is no testbed folder of a run: both left as they are"
+    fi
+  fi
+  rm -rf --one-file-system "$work"
+}
+
+# In the run's own namespaces, the steps on the run folder WORK, with the
+# testbed's mounts undone at the end, though the namespace's end would undo
+# them too.
+run_in_namespace() {
+  testbed=$work/root
   unmount() {
     local point
     for point in dev/pts dev/shm proc; do
@@ -116,30 +143,80 @@ $(cat "$work/left")"
   SECONDS=0
   autopkgtest "$deb" "$dsc" -- chroot "$testbed"
   echo "autopkgtest passed ($SECONDS s)"
+}
+
+if [ "${1:-}" = --remove ]; then
+  [ "$#" -eq 2 ] || fail "--remove takes one folder"
+  remove_run "$2"
   exit 0
 fi
 
+# The run's own part: only the process that the outer run starts as the
+# first of a new PID namespace, in a mount namespace that is not this
+# machine's, takes it, so that no caller can make the mounts in its own.
+if [ "${1:-}" = --in-namespace ]; then
+  [ "$$" -eq 1 ] && [ "$(readlink /proc/self/ns/mnt)" != "$(readlink /proc/1/ns/mnt)" ] ||
+    fail "--in-namespace is the run's own step, taken only in the namespaces the run makes"
+  deb=$2 dsc=$3 work=$4
+  run_in_namespace
+  exit 0
+fi
+
+[ "$#" -eq 3 ] || fail "arguments: PACKAGE.deb SOURCE.dsc WORK"
+deb=$1 dsc=$2 work=$3
 [ "$(id -u)" -eq 0 ] || fail "the testbed is made and entered as root: run make deb-autopkgtest as root"
 [ -f "$deb" ] && [ -f "$dsc" ] || fail "no package '$deb' and source '$dsc' to test"
-[ ! -e "$work" ] || fail "$work is there already: the testbed is made anew each run"
-deb=$(realpath "$deb") dsc=$(realpath "$dsc")
+remove_run "$work"
 mkdir -p "$work"
 work=$(realpath "$work")
+run=$work
+
+# On a signal, the run's first process is killed, which the kernel takes as
+# the end of every process in its PID namespace, and so of its mounts; the
+# outer run waits for that before it removes the folder. A run killed at
+# once takes the namespace with it too (each process dies with its parent),
+# and leaves only its folder.
+stop() {
+  local first=
+  if [ -n "${inner:-}" ]; then
+    { read -r first _ <"/proc/$inner/task/$inner/children"; } 2>/dev/null || true
+    kill -KILL "${first:-$inner}" 2>/dev/null || true
+    wait "$inner" 2>/dev/null || true
+  fi
+  exit "$1"
+}
+trap 'remove_run "$work"' EXIT
+trap 'stop 129' HUP
+trap 'stop 130' INT
+trap 'stop 143' TERM
+
+if ! safe "$work"; then
+  base=$(realpath -e "${TMPDIR:-/var/tmp}" 2>/dev/null) && safe "$base" || base=/var/tmp
+  run=$(mktemp -d "$base/ktw52-testbed.XXXXXX")
+  printf '%s\n' "$run" >"$work/elsewhere"
+  echo "'$work' holds characters autopkgtest would misread: the testbed is made in $run"
+fi
+# The package and the source, with the files the source names, as the run's
+# own copies, in a folder of a safe name too.
+mkdir "$run/package"
+cp "$deb" "$dsc" "$run/package/"
+for file in $(awk '/^Files:/ { files = 1; next } /^[^ ]/ { files = 0 } files { print $3 }' "$dsc"); do
+  cp "$(dirname "$dsc")/$file" "$run/package/"
+done
+deb=$run/package/${deb##*/} dsc=$run/package/${dsc##*/}
 
 # The machine's packages, to show that the run left them as they were.
 packages() {
   dpkg-query -W -f '${binary:Package} ${Version} ${db:Status-Abbrev}\n' | sort
 }
-packages >"$work/host-before"
-host_before=$(cat "$work/host-before")
-# The testbed's mounts are not seen here, so the removal cannot reach
-# through them into this machine's /proc or /dev.
-trap 'rm -rf --one-file-system "$work"' EXIT
-trap 'exit 1' HUP INT TERM
+host_before=$(packages)
 
 status=0
-KTW52_IN_TESTBED_NAMESPACE=yes unshare --mount --propagation private -- \
-  bash "$0" "$deb" "$dsc" "$work" || status=$?
+setpriv --pdeathsig KILL -- unshare --mount --propagation private --pid --fork --kill-child -- \
+  bash "${BASH_SOURCE[0]}" --in-namespace "$deb" "$dsc" "$run" &
+inner=$!
+wait "$inner" || status=$?
+inner=
 [ "$(packages)" = "$host_before" ] ||
   fail "the run changed this machine's packages: $(packages | diff <(echo "$host_before") -)"
 [ "$status" -eq 0 ] || exit "$status"
