@@ -108,6 +108,14 @@ for xdg in unset relative; do
     fail "XDG_CACHE_HOME $xdg: QSet.bin led to $(said QSet.bin): $(cat "$err")"
 done
 
+# The program answers --help and --version before it reads a set, so
+# --fresh draws none for them.
+for answer in --help --version; do
+  rm -rf "$cache"
+  start XDG_CACHE_HOME="$cache" "$fake/bin/KTW52" --fresh "$answer"
+  [ "$status" -eq 0 ] && [ ! -e "$cache" ] || fail "--fresh $answer: a set was drawn, status $status"
+done
+
 # Where no set can be made: the one line, the installed set, and the cache
 # as it was. Each row: name | how | the line, with CACHE for the cache folder.
 mkdir -p "$cache/ktw52"
