@@ -67,7 +67,11 @@ void ShowFixedQuestion(QWidget& window) {
   // The program wraps its style; the caret's is made of the wrapped one.
   QStyle* style = QApplication::style();
   if (auto* proxy = qobject_cast<QProxyStyle*>(style)) style = proxy->baseStyle();
-  answer_box->setStyle(new TNoCaretStyle(style->name()));
+  // A widget does not own the style it is given: the box does, so that it
+  // goes with the window.
+  auto* no_caret = new TNoCaretStyle(style->name());
+  no_caret->setParent(answer_box);
+  answer_box->setStyle(no_caret);
 }
 
 void Save(const QPixmap& picture, const char* path) {

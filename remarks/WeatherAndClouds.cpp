@@ -385,7 +385,8 @@ std::string SeveralPoints(TDraw& draw) {
 std::string DescribedLightning(TDraw& draw) {
   constexpr std::string_view kFrequencies[] = {"OCNL ", "FRQ ", "CONS "};
   constexpr std::string_view kTypes[] = {"", "IC", "CG", "ICCG", "CCCG", "ICCC", "CA"};
-  return std::string(draw.OneOf(kFrequencies)) + "LTG" + std::string(draw.OneOf(kTypes));
+  const std::string frequency(draw.OneOf(kFrequencies));
+  return frequency + "LTG" + std::string(draw.OneOf(kTypes));
 }
 
 // Where a described lightning is: distant, overhead or in the vicinity.
@@ -400,8 +401,10 @@ std::string LightningOfForm(TDraw& draw, int form) {
       return "LTG DSNT " + Point(draw);
     case 1:
       return "LTG DSNT " + SeveralPoints(draw);
-    case 2:
-      return DescribedLightning(draw) + " " + LightningPlace(draw);
+    case 2: {
+      const std::string lightning = DescribedLightning(draw);
+      return lightning + " " + LightningPlace(draw);
+    }
     default:
       return DescribedLightning(draw);
   }
@@ -412,7 +415,10 @@ std::string LightningOfForm(TDraw& draw, int form) {
 std::string PhenomenonPlace(TDraw& draw, bool in_vicinity) {
   // In the vicinity already says how far: only the direction follows.
   if (in_vicinity) return draw.Chance(50) ? Point(draw) : PointRange(draw);
-  if (draw.Chance(5)) return std::to_string(draw.Between(2, 25)) + Point(draw);
+  if (draw.Chance(5)) {
+    const std::string miles = std::to_string(draw.Between(2, 25));
+    return miles + Point(draw);
+  }
   if (draw.Chance(8)) return "OHD";
   const std::string points = draw.Chance(50) ? Point(draw) : SeveralPoints(draw);
   return draw.Chance(60) ? "DSNT " + points : points;
@@ -472,10 +478,12 @@ std::string MakeObscuration(TDraw& draw) {
   constexpr std::string_view kAloft[] = {"FU", "HZ", "FU", "BR"};
   if (draw.Chance(50)) {
     if (draw.Chance(80)) return "FG " + std::string(draw.OneOf(kSurfaceCovers)) + "000";
-    return "FG " + std::string(draw.OneOf(kCovers)) + Digits(draw.Between(1, 5), 3);
+    const std::string cover(draw.OneOf(kCovers));
+    return "FG " + cover + Digits(draw.Between(1, 5), 3);
   }
   const std::string weather(draw.OneOf(kAloft));
-  return weather + " " + std::string(draw.OneOf(kCovers)) + Digits(draw.Between(1, 80), 3);
+  const std::string cover(draw.OneOf(kCovers));
+  return weather + " " + cover + Digits(draw.Between(1, 80), 3);
 }
 
 // Cumulonimbus and towering cumulus most, then storms and showers; where
