@@ -1,0 +1,76 @@
+#!/bin/bash
+# run-stage.sh LOG_FOLDER NAME COMMAND [ARG...]: runs one stage of make test,
+# COMMAND, with everything it prints kept in LOG_FOLDER/NAME.log, and tells
+# its progress instead: a line as it starts and as it ends, with its time,
+# and every 20 seconds while it runs the latest line of its log (the test,
+# step or file it has reached). When it fails, the end of its log follows.
+# The exit status is COMMAND's.
+# SPDX-License-Identifier: MIT
+set -u
+
+if [ $# -lt 3 ]; then
+  echo "usage: run-stage.sh LOG_FOLDER NAME COMMAND [ARG...]" >&2
+  exit 2
+fi
+log_folder=$1 name=$2
+shift 2
+log=$log_folder/$name.log
+mkdir -p "$log_folder" || exit 2
+: >"$log" || exit 2
+
+# Lines the tools print that say nothing is wrong, though they read as if
+# something were: apt's package configuration put off for want of apt-utils,
+# the option autopkgtest still gives apt, and the unsigned package that a
+# local build is.
+HARMLESS='debconf: delaying package configuration|W: --force-yes is deprecated|unsigned source package'
+TAIL_LINES=60
+BEAT_SECONDS=20
+
+shown_lines() {
+  tr '\r' '\n' | grep -Ev "$HARMLESS" | grep -v '^[[:space:]]*$'
+}
+
+since() {
+  local seconds=$((SECONDS - $1))
+  printf '%dm%02ds' $((seconds / 60)) $((seconds % 60))
+}
+
+# The latest line of the log, cut to the width of a terminal line.
+latest() {
+  tail -n 40 "$log" | shown_lines | tail -n 1 | cut -c 1-110
+}
+
+started=$SECONDS
+echo "==> $name: started at $(date +%H:%M:%S) (log: $log)"
+
+# The command runs in the foreground, so that an interrupt reaches it as it
+# would without this script; the progress lines come from the background and
+# stop with the script.
+(
+  beat=0
+  while kill -0 $$ 2>/dev/null; do
+    sleep 1
+    beat=$((beat + 1))
+    if [ "$beat" -ge "$BEAT_SECONDS" ]; then
+      beat=0
+      echo "    $name, $(since "$started"): $(latest)"
+    fi
+  done
+) &
+beating=$!
+trap 'kill "$beating" 2>/dev/null' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+"$@" >>"$log" 2>&1
+status=$?
+kill "$beating" 2>/dev/null
+
+if [ "$status" -eq 0 ]; then
+  echo "==> $name: passed in $(since "$started")"
+else
+  echo "==> $name: FAILED (exit status $status) after $(since "$started"); the last $TAIL_LINES lines of $log:"
+  shown_lines <"$log" | tail -n "$TAIL_LINES" | sed 's/^/    /'
+  echo "==> $name: FAILED; the whole log is $log"
+fi
+exit "$status"
