@@ -216,8 +216,10 @@ deb-autopkgtest: deb
 # make bench: builds the benchmarks (Release, in build-bench/) and runs them;
 # they print every figure with its ratio against the baselines of the same run.
 .PHONY: bench
+# The start to the first frame runs on an Xvfb display of its own, with a
+# D-Bus session, and is clocked by the X server's damage reports.
 bench: deps
-	$(call install-missing,libbenchmark-dev)
+	$(call install-missing,libbenchmark-dev libxcb-damage0-dev pkg-config xvfb dbus-daemon)
 	cmake -S . -B $(BENCH_BUILD) -DKTW52_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target ktw52-bench
 	cd $(BENCH_BUILD) && ./bench/ktw52-bench

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
   const ktw52bench::TQuizSets quiz_sets;
   ktw52bench::RegisterStartUpBenchmarks(quiz_sets);
   ktw52bench::RegisterCycleBenchmarks(quiz_sets);
+  ktw52bench::RegisterFirstFrameBenchmarks(quiz_sets);
   ktw52bench::TRunTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   remark_bench.PrintRatios(times);
   ktw52bench::PrintStartUpRatios(times, quiz_sets);
   ktw52bench::PrintCycleRatios(times, quiz_sets);
+  ktw52bench::PrintFirstFrameRatios();
   benchmark::Shutdown();
   std::filesystem::remove_all(runtime_folder);
   return 0;
