@@ -1,7 +1,8 @@
 /* ktw52-first-frame DISPLAY BUS FOLDER CMD ARG...: starts CMD in FOLDER on the
  * X display DISPLAY with the D-Bus session bus at the address BUS, its standard
  * output sent to /dev/null, and prints "wall_seconds peak_kib cpu_seconds"
- * from just before its exec to its first painted frame, then kills it. SPDX-License-Identifier: MIT
+ * from just before its exec to its first painted frame, then kills it.
+ * SPDX-License-Identifier: MIT
  *
  * The first frame is the moment the drawing into the first top-level window the
  * command maps covers that window whole, as the X server's damage reports tell;
