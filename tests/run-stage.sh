@@ -3,7 +3,7 @@
 # COMMAND, with everything it prints kept in LOG_FOLDER/NAME.log, and tells
 # its progress instead: a line as it starts and as it ends, with its time,
 # and every 20 seconds while it runs the latest line of its log (the test,
-# step or file it has reached). When it fails, the end of its log follows.
+# step or file it has reached, and for ctest how many tests have ended). When it fails, the end of its log follows.
 # The exit status is COMMAND's.
 # SPDX-License-Identifier: MIT
 set -u
@@ -35,9 +35,18 @@ since() {
   printf '%dm%02ds' $((seconds / 60)) $((seconds % 60))
 }
 
-# The latest line of the log, cut to the width of a terminal line.
+# The latest line of the log, cut to the width of a terminal line. ctest
+# runs tests side by side and logs each as it starts and as it ends; the
+# count of those ended ("57/344") goes first when the latest line is not one.
 latest() {
-  tail -n 40 "$log" | shown_lines | tail -n 1 | cut -c 1-110
+  local line done
+  line=$(tail -n 40 "$log" | shown_lines | tail -n 1 | sed 's/^ *//')
+  done=$(grep -Eo '^ *[0-9]+/[0-9]+ Test' "$log" | tail -n 1 | grep -Eo '[0-9]+/[0-9]+')
+  case $line in
+    *"$done Test"* | "") ;;
+    *) [ -n "$done" ] && line="$done done; $line" ;;
+  esac
+  echo "$line" | cut -c 1-110
 }
 
 started=$SECONDS
@@ -47,12 +56,11 @@ echo "==> $name: started at $(date +%H:%M:%S) (log: $log)"
 # would without this script; the progress lines come from the background and
 # stop with the script.
 (
-  beat=0
+  next=$((started + BEAT_SECONDS))
   while kill -0 $$ 2>/dev/null; do
     sleep 1
-    beat=$((beat + 1))
-    if [ "$beat" -ge "$BEAT_SECONDS" ]; then
-      beat=0
+    if [ "$SECONDS" -ge "$next" ]; then
+      next=$((next + BEAT_SECONDS))
       echo "    $name, $(since "$started"): $(latest)"
     fi
   done

@@ -47,9 +47,13 @@ grep -Eq 'debconf|force-yes|unsigned' "$work/broken.out" && fail "a harmless war
 [ "$(grep -c 'debconf\|force-yes\|unsigned' "$work/logs/broken.log")" -eq 3 ] || fail "the log lost the warnings"
 
 # A stage of 25 seconds shows a line within it with what it has reached,
-# never a harmless warning in its place.
+# never a harmless warning in its place; a ctest stage also how many tests
+# have ended.
 stage long 'echo "step 1 of 2"; sleep 12; echo "step 2 of 2"; echo "W: --force-yes is deprecated"; sleep 13'
 [ "$status" -eq 0 ] || fail "the long stage exited with $status"
 grep -Eq '^    long, 0m2[0-9]s: step 2 of 2$' "$work/long.out" || fail "no progress line in a long stage: $(cat "$work/long.out")"
+stage tests 'echo "    Start 1: First"; echo "    Start 2: Second"; echo "1/3 Test #1: First ....   Passed    0.01 sec"
+  echo "    Start 3: Third"; sleep 24'
+grep -Eq '^    tests, 0m2[0-9]s: 1/3 done; Start 3: Third$' "$work/tests.out" || fail "no count of the tests ended: $(cat "$work/tests.out")"
 
 [ "$failures" -eq 0 ]
