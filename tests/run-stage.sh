@@ -35,16 +35,26 @@ since() {
   printf '%dm%02ds' $((seconds / 60)) $((seconds % 60))
 }
 
-# The latest line of the log, cut to the width of a terminal line. ctest
-# runs tests side by side and logs each as it starts and as it ends; the
-# count of those ended ("57/344") goes first when the latest line is not one.
+# The latest line of the log, cut to the width of a terminal line. A build
+# that logs its commands (the package's) logs CMake's "[ 45%] Building ..."
+# among them, which says more than a compiler's command line. ctest runs
+# tests side by side and logs each as it starts and as it ends; the count
+# of those ended ("57/344") goes first while some have not, when the latest
+# line is not one.
 latest() {
-  local line done
-  line=$(tail -n 40 "$log" | shown_lines | tail -n 1 | sed 's/^ *//')
+  local recent line step done
+  recent=$(tail -n 40 "$log" | shown_lines | sed 's/^ *//')
+  line=$(printf '%s\n' "$recent" | tail -n 1)
+  case $line in
+    "cd "*" && "*)
+      step=$(printf '%s\n' "$recent" | grep -E '^\[ *[0-9]+%\]' | tail -n 1)
+      [ -n "$step" ] && line=$step
+      ;;
+  esac
   done=$(grep -Eo '^ *[0-9]+/[0-9]+ Test' "$log" | tail -n 1 | grep -Eo '[0-9]+/[0-9]+')
   case $line in
     *"$done Test"* | "") ;;
-    *) [ -n "$done" ] && line="$done done; $line" ;;
+    *) [ -n "$done" ] && [ "${done%/*}" != "${done#*/}" ] && line="$done done; $line" ;;
   esac
   echo "$line" | cut -c 1-110
 }

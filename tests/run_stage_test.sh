@@ -55,5 +55,9 @@ grep -Eq '^    long, 0m2[0-9]s: step 2 of 2$' "$work/long.out" || fail "no progr
 stage tests 'echo "    Start 1: First"; echo "    Start 2: Second"; echo "1/3 Test #1: First ....   Passed    0.01 sec"
   echo "    Start 3: Third"; sleep 24'
 grep -Eq '^    tests, 0m2[0-9]s: 1/3 done; Start 3: Third$' "$work/tests.out" || fail "no count of the tests ended: $(cat "$work/tests.out")"
+stage build 'echo "3/3 Test #3: Third ...   Passed    0.01 sec"; echo "[ 50%] Building CXX object a.o"
+  echo "cd /b && /usr/bin/c++ -O2 -c /s/a.cpp"; sleep 24'
+grep -Eq '^    build, 0m2[0-9]s: \[ 50%\] Building CXX object a.o$' "$work/build.out" ||
+  fail "a build that logs its commands shows a command, not how far it is: $(cat "$work/build.out")"
 
 [ "$failures" -eq 0 ]
