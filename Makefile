@@ -74,13 +74,20 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Each stage runs under tests/run-stage.sh, which keeps what its tools print
+# in $(BUILD)/logs/<stage>.log and shows a line as the stage starts and ends,
+# one every 20 seconds while it runs, and the end of the log when it fails.
+# The package stage builds the package once, for lintian and the testbed both.
 # A build without GoogleTest would have no tests to run; that must fail.
-test: test-deps format-check
-	$(MAKE) build
-	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
-	$(MAKE) test-asan
-	$(MAKE) fuzz FUZZ_SECONDS=30
-	$(MAKE) deb-lintian deb-autopkgtest
+STAGE := bash tests/run-stage.sh $(BUILD)/logs
+test:
+	@$(STAGE) packages $(MAKE) test-deps
+	@$(STAGE) format-check $(MAKE) format-check
+	@$(STAGE) build $(MAKE) build
+	@$(STAGE) ctest ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
+	@$(STAGE) sanitizers $(MAKE) test-asan
+	@$(STAGE) fuzz $(MAKE) fuzz FUZZ_SECONDS=30
+	@$(STAGE) package $(MAKE) deb-lintian deb-autopkgtest
 
 .PHONY: test-asan fuzz-build fuzz
 
@@ -235,8 +242,10 @@ remove-testbed:
 # make bench: builds the benchmarks (Release, in build-bench/) and runs them;
 # they print every figure with its ratio against the baselines of the same run.
 .PHONY: bench
+# The start to the first frame runs on an Xvfb display of its own, with a
+# D-Bus session, and is clocked by the X server's damage reports.
 bench: deps
-	$(call install-missing,libbenchmark-dev)
+	$(call install-missing,libbenchmark-dev libxcb-damage0-dev pkg-config xvfb dbus-daemon)
 	cmake -S . -B $(BENCH_BUILD) -DKTW52_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target ktw52-bench
 	cd $(BENCH_BUILD) && ./bench/ktw52-bench

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   ktw52bench::RegisterCycleBenchmarks(quiz_sets);
   const ktw52bench::TLauncherBench launcher_bench;
   launcher_bench.Register();
+  ktw52bench::RegisterFirstFrameBenchmarks(quiz_sets);
   ktw52bench::TRunTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
 
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
   ktw52bench::PrintStartUpRatios(times, quiz_sets);
   ktw52bench::PrintCycleRatios(times, quiz_sets);
   launcher_bench.PrintRatios(times);
+  ktw52bench::PrintFirstFrameRatios();
   benchmark::Shutdown();
   std::filesystem::remove_all(runtime_folder);
   return 0;

@@ -166,6 +166,20 @@ class TLauncherBench {
   std::filesystem::path cache_;
 };
 
+// Hands the quiz window's picture with the shipped set to every bare window
+// that the benchmark starts after, in the environment (kPictureVariable);
+// false when the child that prints it failed.
+bool HandPictureToChildren();
+
+// The first painted frame of the quiz program, started as a player starts
+// it on an X display (Xvfb) of the run's own, against a twin program that
+// draws the same picture with Qt's own widgets and starts as a plain Qt
+// program does; and of the quiz with the large set against the shipped one.
+// Each iteration is a pair of starts, the two in turn, timed from outside
+// from exec to the first frame.
+void RegisterFirstFrameBenchmarks(const TQuizSets& sets);
+void PrintFirstFrameRatios();
+
 inline constexpr std::string_view kStartUpChildFlag = "--start-up-child=";
 // The child's side: starts the window named by kind, the quiz with the data
 // files in folder (the shipped ones when it is empty), prints its figures on

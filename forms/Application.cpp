@@ -3,10 +3,12 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStringList>
+#include <utility>
 
 #include "QtBoundary.h"
 
@@ -23,6 +25,33 @@ class TAccessKeyStyle final : public QProxyStyle {
     if (hint == SH_UnderlineShortcut) return 1;
     return QProxyStyle::styleHint(hint, option, widget, data);
   }
+};
+
+// Sets the application's window icon once a widget has painted, and then
+// goes. The set-up is queued, so it runs after the frame that paint belongs
+// to has been sent to the screen.
+class TIconAfterFirstFrame final : public QObject {
+ public:
+  TIconAfterFirstFrame(QString file, QObject* application)
+      : QObject(application), file_(std::move(file)) {
+    application->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    parent()->removeEventFilter(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          QApplication::setWindowIcon(QIcon(file_));
+          deleteLater();
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QString file_;
 };
 
 }  // namespace
@@ -51,7 +80,7 @@ std::string TApplication::ProgramFolder() {
 }
 
 void TApplication::SetIcon(const std::string& file) {
-  QApplication::setWindowIcon(QIcon(ToQString(file)));
+  new TIconAfterFirstFrame(ToQString(file), qt_application_.get());
 }
 
 void TApplication::SetDesktopEntry(const std::string& id) {

@@ -32,7 +32,10 @@ class TApplication {
   // wherever the tree was moved. Needs the application object.
   static std::string ProgramFolder();
 
-  // The icon of every window, from an image file or a resource (":/...").
+  // The icon of every window, from an image file or a resource (":/..."),
+  // read once a window has painted its first frame: an SVG icon loads Qt's
+  // SVG plugin and is drawn at every size the window system takes, none of
+  // which the first picture needs.
   void SetIcon(const std::string& file);
   // The desktop entry's id (its file name without ".desktop"), by which a
   // desktop that does not use window icons finds the program's icon and name.
