@@ -89,8 +89,10 @@ struct TReports {
 TReports MakeReports(std::size_t count);
 
 // ktw52-data read as a whole process on generated reports, against a
-// process that only splits the same input into words and writes them. The
-// constructor writes the reports into a private temporary folder; the
+// process that only splits the same input into words and writes them, and
+// against the reader of the commit before the reader streamed, built from
+// that commit, on the same reports and on all of them as one line. The
+// constructor writes the inputs into a private temporary folder; the
 // destructor removes it.
 class TRemarkBench {
  public:
@@ -104,6 +106,7 @@ class TRemarkBench {
 
  private:
   std::string InputPath() const;
+  std::string OneLinePath() const;
 
   std::filesystem::path folder_;
   std::size_t groups_;  // the remark groups drawn

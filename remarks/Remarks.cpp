@@ -48,7 +48,7 @@ bool IsReportTime(std::string_view word) {
 
 // Whether the words start as a report's body: METAR or SPECI or neither,
 // then a station and a time.
-bool StartsAsReport(const std::vector<std::string>& words) {
+bool StartsAsReport(TWords words) {
   const std::size_t first = !words.empty() && (words[0] == "METAR" || words[0] == "SPECI");
   return words.size() >= first + 2 && IsStation(words[first]) && IsReportTime(words[first + 1]);
 }
@@ -78,36 +78,45 @@ TReportReader::TReportReader(TOnGroup on_group) : on_group_(std::move(on_group))
 void TReportReader::Add(std::string_view word) {
   if (state_ == TState::kBodyWithoutRemarks) return;
   if (state_ == TState::kStart && word == "RMK") {
-    held_.clear();
+    Clear();
     state_ = TState::kRemarks;
     return;
   }
-  held_.emplace_back(word.substr(0, kMaxWordLength + 1));
-  if (held_.size() < kMaxGroupWords) return;
+  Hold(word.substr(0, kMaxWordLength + 1));
+  if (Held().size() < kMaxGroupWords) return;
   if (state_ == TState::kStart) Decide();
   ReadHeld(kMaxGroupWords - 1);
 }
 
 void TReportReader::End() {
-  if (!held_.empty() && held_.back().ends_with('=')) {
-    held_.back().pop_back();
-    if (held_.back().empty()) held_.pop_back();
+  if (!Held().empty() && window_.back().ends_with('=')) {
+    window_.back().remove_suffix(1);
+    text_.pop_back();
+    if (window_.back().empty()) window_.pop_back();
   }
   // The last word, free of its "=", may be the first RMK.
-  if (state_ == TState::kStart && !held_.empty() && held_.back() == "RMK") {
-    held_.clear();
+  if (state_ == TState::kStart && !Held().empty() && window_.back() == "RMK") {
+    Clear();
     state_ = TState::kRemarks;
   }
   if (state_ == TState::kStart) Decide();
   ReadHeld(0);
+  Clear();
   state_ = TState::kStart;
+}
+
+void TReportReader::Hold(std::string_view word) {
+  const char* const block = text_.data();
+  text_ += word;
+  window_.emplace_back(text_.data() + text_.size() - word.size(), word.size());
+  if (text_.data() != block) Reseat();
 }
 
 // Held words with no RMK among them: a report's body, whose remarks start at
 // a later RMK if any, or a remark section.
 void TReportReader::Decide() {
-  if (StartsAsReport(held_)) {
-    held_.clear();
+  if (StartsAsReport(Held())) {
+    Clear();
     state_ = TState::kBodyWithoutRemarks;
   } else {
     state_ = TState::kRemarks;
@@ -118,17 +127,40 @@ void TReportReader::Decide() {
 // are left: while the report goes on, the last group may still take words
 // that have not come yet, so a full look-ahead is kept.
 void TReportReader::ReadHeld(std::size_t keep) {
-  std::vector<std::string_view> window(held_.begin(), held_.end());
-  std::size_t read = 0;
-  while (window.size() - read > keep) {
-    const TWords words = TWords(window).subspan(read);
+  while (Held().size() > keep) {
+    const TWords words = Held();
     const TKind* kind = nullptr;
     TMatch match = ReadOne(words, kind);
     on_group_(
         {Joined(words.first(match.count)), std::move(match.reading), std::move(match.why), kind});
-    read += match.count;
+    front_ += match.count;
   }
-  held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(read));
+  if (front_ >= Held().size()) Compact();
+}
+
+// Drops the words read already from the block and the window.
+void TReportReader::Compact() {
+  const std::size_t read_bytes =
+      Held().empty() ? text_.size() : static_cast<std::size_t>(Held()[0].data() - text_.data());
+  text_.erase(0, read_bytes);
+  window_.erase(window_.begin(), window_.begin() + static_cast<std::ptrdiff_t>(front_));
+  front_ = 0;
+  Reseat();
+}
+
+// Points the views at the block again after it moved.
+void TReportReader::Reseat() {
+  std::size_t position = 0;
+  for (std::string_view& word : window_) {
+    word = std::string_view(text_.data() + position, word.size());
+    position += word.size();
+  }
+}
+
+void TReportReader::Clear() {
+  text_.clear();
+  window_.clear();
+  front_ = 0;
 }
 
 void ReadEach(std::string_view text, const TReportReader::TOnGroup& on_group) {

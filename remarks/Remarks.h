@@ -124,6 +124,9 @@ class TReportReader {
  public:
   using TOnGroup = std::function<void(const TGroup&)>;
   explicit TReportReader(TOnGroup on_group);
+  // The window views the reader's own block, which a copy would not own.
+  TReportReader(const TReportReader&) = delete;
+  TReportReader& operator=(const TReportReader&) = delete;
 
   // The report's next word: neither empty nor holding a blank. Only its
   // first kMaxWordLength + 1 bytes count; a longer word reads kUnread.
@@ -135,12 +138,24 @@ class TReportReader {
 
  private:
   enum class TState { kStart, kRemarks, kBodyWithoutRemarks };
+  void Hold(std::string_view word);
   void ReadHeld(std::size_t keep);
   void Decide();
+  void Compact();
+  void Reseat();
+  void Clear();
+  TWords Held() const { return TWords(window_).subspan(front_); }
 
   TOnGroup on_group_;
   TState state_ = TState::kStart;
-  std::vector<std::string> held_;
+  // The words of the window, one after another in one block, so a word
+  // costs no allocation; window_ views them in the block, the held ones
+  // from front_ on. The words before front_ are read already: they go
+  // once they are as many as the held ones, so a long report costs each
+  // word one move at most.
+  std::string text_;
+  std::vector<std::string_view> window_;
+  std::size_t front_ = 0;
 };
 
 // The groups of a report's remark section, in order, as TReportReader reads

@@ -25,7 +25,12 @@ class TReportPrinter {
   TReportPrinter(std::ostream& out, bool why) : out_(out), why_(why) {}
 
   void Print(const Remarks::TGroup& group) {
-    out_.Put(Printable(group.text));
+    // Most groups are all printable already, and go out without a copy.
+    if (IsShown(group.text)) {
+      out_.Put(group.text);
+    } else {
+      out_.Put(Printable(group.text));
+    }
     out_.Put('\t');
     out_.Put(group.reading);
     if (why_) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ReportInput.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "SourceFile.h"
@@ -11,26 +12,60 @@ namespace ktw52data {
 TReportInput::TReportInput(Remarks::TReportReader::TOnGroup on_group)
     : reader_(std::move(on_group)) {}
 
-void TReportInput::Put(char c) {
+void TReportInput::Put(std::string_view bytes) {
+  if (bytes.empty()) return;
   if (cr_held_) {
     cr_held_ = false;
-    Take('\r');
+    Take("\r");
   }
-  if (c == '\r') {
+  if (bytes.back() == '\r') {
     cr_held_ = true;
-  } else {
-    Take(c);
+    bytes.remove_suffix(1);
+  }
+  Take(bytes);
+}
+
+namespace {
+
+// The first space or TAB of bytes, or their end. Every other byte, a control
+// code too, belongs to a word; nearly all of them lie above the space, so
+// one comparison passes each.
+std::string_view::iterator WordEnd(std::string_view bytes) {
+  return std::find_if(bytes.begin(), bytes.end(), [](char c) {
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t');
+  });
+}
+
+bool IsShownByte(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code >= 32 && code <= 126;
+}
+
+}  // namespace
+
+void TReportInput::Take(std::string_view bytes) {
+  for (;;) {
+    const auto separator = WordEnd(bytes);
+    const std::string_view piece(bytes.begin(), separator);
+    if (separator == bytes.end()) {
+      Gather(piece);
+      return;
+    }
+    if (word_.empty()) {
+      if (!piece.empty()) reader_.Add(piece.substr(0, Remarks::kMaxWordLength + 1));
+    } else {
+      Gather(piece);
+      EndWord();
+    }
+    bytes.remove_prefix(piece.size() + 1);
   }
 }
 
 // Of a word it keeps one byte more than the reader takes, enough for the
 // reader to know that it is too long, so one endless word costs no more.
-void TReportInput::Take(char c) {
-  if (c == ' ' || c == '\t') {
-    EndWord();
-  } else if (word_.size() <= Remarks::kMaxWordLength) {
-    word_ += c;
-  }
+void TReportInput::Gather(std::string_view piece) {
+  const std::size_t room = Remarks::kMaxWordLength + 1 - word_.size();
+  word_ += piece.substr(0, room);
 }
 
 void TReportInput::EndWord() {
@@ -48,11 +83,12 @@ void TReportInput::EndReport() {
 std::string Printable(std::string_view text) {
   std::string shown(text);
   for (char& c : shown) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 32 || code > 126) c = '?';
+    if (!IsShownByte(c)) c = '?';
   }
   return shown;
 }
+
+bool IsShown(std::string_view text) { return std::all_of(text.begin(), text.end(), IsShownByte); }
 
 void ReadReports(const std::vector<std::string>& words, TReportInput& input,
                  const std::function<void()>& on_report_end) {
@@ -62,13 +98,13 @@ void ReadReports(const std::vector<std::string>& words, TReportInput& input,
   };
   if (words.empty() || (words.size() == 1 && words[0] == kStandardStream)) {
     TSource source{std::string(kStandardStream)};
-    ReadLines(
-        source, [&input](char c) { input.Put(c); }, end_report);
+    ReadLinePieces(
+        source, [&input](std::string_view piece) { input.Put(piece); }, end_report);
     return;
   }
   for (const std::string& word : words) {
-    for (const char c : word) input.Put(c);
-    input.Put(' ');
+    input.Put(word);
+    input.Put(" ");
   }
   end_report();
 }

@@ -14,23 +14,26 @@
 
 namespace ktw52data {
 
-// Cuts a report given byte by byte into words and hands them to the remark
-// reader, which hands on each group it reads.
+// Cuts a report given piece by piece into words and hands them to the remark
+// reader, which hands on each group it reads. A word that lies whole in one
+// piece goes to the reader as it stands; only one cut by a piece's end is
+// gathered.
 class TReportInput {
  public:
   explicit TReportInput(Remarks::TReportReader::TOnGroup on_group);
   TReportInput(const TReportInput&) = delete;
   TReportInput& operator=(const TReportInput&) = delete;
 
-  // The report's next byte; a space or a TAB ends a word.
-  void Put(char c);
+  // The report's next bytes; a space or a TAB ends a word.
+  void Put(std::string_view bytes);
 
   // The report's end: reads what is left of it. A CR just before the end
   // belongs to the line end, not to the last word.
   void EndReport();
 
  private:
-  void Take(char c);
+  void Take(std::string_view bytes);
+  void Gather(std::string_view piece);
   void EndWord();
 
   Remarks::TReportReader reader_;
@@ -43,6 +46,9 @@ class TReportInput {
 // A group's text as the commands print it: a byte a terminal could take for
 // a control code, or one above 126, shows as '?'.
 std::string Printable(std::string_view text);
+
+// Whether Printable(text) is text as it stands.
+bool IsShown(std::string_view text);
 
 // Gives input the reports of a command's report arguments (all of them one
 // report, an argument holding one word or several), or when there are none,

@@ -89,6 +89,24 @@ void ReadLines(TSource& source, TOnByte on_byte, TOnLineEnd on_line_end) {
   if (in_line) on_line_end();
 }
 
+// The same in pieces: on_piece(bytes) for each run of a line's bytes that
+// lies in one block, so a caller that cuts lines further need not take
+// them byte by byte.
+template <typename TOnPiece, typename TOnLineEnd>
+void ReadLinePieces(TSource& source, TOnPiece on_piece, TOnLineEnd on_line_end) {
+  bool in_line = false;
+  for (std::string_view block = source.Next(); !block.empty(); block = source.Next()) {
+    for (std::size_t end; (end = block.find('\n')) != std::string_view::npos;
+         block.remove_prefix(end + 1)) {
+      on_piece(block.substr(0, end));
+      on_line_end();
+    }
+    on_piece(block);
+    in_line = !block.empty();
+  }
+  if (in_line) on_line_end();
+}
+
 // What pack takes in a source: the header line holds any byte but CR (its
 // LF ends it), a body line TAB and 32 to 126, the characters the reader gives
 // back as they are. Gives the complaint for a character that cannot stand in
