@@ -217,7 +217,9 @@ void FillMemoFromFile(scrambled::TLineStore& store, const std::string& file_name
 
 TBackgroundFill::TBackgroundFill(std::string file_name)
     : file_name_(std::move(file_name)),
-      done_(std::async(std::launch::async | std::launch::deferred, [this] { Read(); })) {}
+      done_(std::async(std::launch::async | std::launch::deferred, [this] {
+        if (!taken_.exchange(true)) Read();
+      })) {}
 
 // The messages are held for Finish: a sink may be a message box, which only
 // the thread that owns the window may show. In a deferred read this thread's
@@ -239,6 +241,9 @@ void TBackgroundFill::Read() {
 void TBackgroundFill::Finish(scrambled::TBlockLineStore& store, std::uint16_t& status) {
   std::exception_ptr error;
   try {
+    // A read its thread has not begun yet is done here: on a busy machine
+    // the thread may wait for a core longer than the read takes.
+    if (!taken_.exchange(true)) Read();
     done_.get();
   } catch (...) {
     error = std::current_exception();

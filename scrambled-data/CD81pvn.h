@@ -25,6 +25,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -153,6 +154,9 @@ class TBackgroundFill {
   bool opened_ = false;
   std::uint16_t status_ = kStatusClean;
   std::vector<std::string> messages_;
+  // Whether the second thread or Finish has taken the read: whichever comes
+  // first does it.
+  std::atomic<bool> taken_{false};
   // Last, so that it is made once the rest is, and waits for the read before
   // the rest goes.
   std::future<void> done_;
