@@ -54,9 +54,12 @@ left() {
 mkdir "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 # setsid makes the quiz's shell the leader of a new session, whose number is
-# its process number; it writes that, then becomes the quiz.
+# its process number; it writes that, then becomes the quiz. In the sanitizer
+# build the preloaded driver puts the sanitizer's runtime after the
+# program's, and the shell and env it passes through are not built for it.
 report=$(cd "$data" && env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u WAYLAND_DISPLAY \
   -u QT_QPA_PLATFORM DISPLAY="$display" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \
   KTW52_QUIZ_MARK="$work" timeout 60 setsid -w bash -c 'echo $$ >"$1"; shift; exec "$@"' quiz \
   "$work/session" env LD_PRELOAD="$driver" "$program" 2>&1)
 status=$?
