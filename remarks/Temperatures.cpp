@@ -78,9 +78,12 @@ constexpr TShare kSpreads[] = {{0, 0, 1.2},     {1, 10, 3.5},     {11, 20, 6.9},
                                {21, 30, 6.4},   {31, 50, 12.5},   {51, 80, 15.7},
                                {81, 120, 19.8}, {121, 180, 19.9}, {181, 300, 14.2}};
 
-// The dew points of US reports stay below about 30 degrees however hot the
-// day, so a hot day's spread is drawn again until its dew point is one.
-constexpr int kHighestDewPoint = 295;
+// A hot day is a dry one: three real dew points in a hundred are 25 degrees
+// or more, and hardly any above 26, so a spread that would leave the dew
+// point above 26 degrees is drawn again. Without it a warm day's small
+// spreads gave a dew point of 25 or more three times as often as real
+// reports, beside temperatures of 40.
+constexpr int kHighestDewPoint = 260;
 
 // The 24 hours' maximum less the minimum, in tenths.
 constexpr TShare kDayRanges[] = {

@@ -284,4 +284,27 @@ TEST(MakersTest, EveryDrawnGroupKeepsTheFactsOfRealReports) {
   }
 }
 
+// A hot day is a dry one: dew points of 25 degrees or more are about 3 in a
+// hundred real ones, and none passes 26, beside temperatures of 40 alike.
+TEST(MakersTest, HighDewPointsAreAsRareAsInRealReports) {
+  const TKind* kind = Remarks::KindNamed("hourly temperature and dew point");
+  ASSERT_NE(kind, nullptr);
+  const std::regex kGroup("T([01])(\\d{3})([01])(\\d{3})");
+  for (const std::uint64_t seed : kSeeds) {
+    SCOPED_TRACE(seed);
+    int dew_points = 0, high = 0;
+    for (const std::string& code : Drawn(*kind, seed)) {
+      std::smatch group;
+      if (!std::regex_match(code, group, kGroup)) continue;
+      const int dew_point = (group[3] == "1" ? -1 : 1) * std::stoi(group[4]);
+      ++dew_points;
+      high += dew_point >= 250;
+      EXPECT_LE(dew_point, 260) << code;
+    }
+    const double percent = 100.0 * high / dew_points;
+    EXPECT_GT(percent, 1.5);
+    EXPECT_LT(percent, 5.0);
+  }
+}
+
 }  // namespace
